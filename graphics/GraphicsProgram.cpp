@@ -1,0 +1,40 @@
+#include "graphics/GraphicsProgram.h"
+
+#include "platform/fonts/FontImages.h"
+#include "platform/host/Cp437.h"
+
+namespace graphics {
+
+void GraphicsProgram::OutTextXY(int x, int y, std::string_view text) {
+  kernel_.OutTextXY(x, y, host::Utf8ToCp437(text, textBuffer_));
+}
+
+void GraphicsProgram::WriteText(std::string_view text) {
+  console_.WriteText(host::Utf8ToCp437(text, textBuffer_));
+}
+
+void GraphicsProgram::PaintField(int x1, int y1, int x2, int y2, int colour, int seedX, int seedY) {
+  SetColor(colour);
+  Rectangle(x1, y1, x2, y2);
+  SetFillStyle(kernel::kSolidFill, colour);
+  FloodFill(seedX, seedY, colour);
+}
+
+void GraphicsProgram::DrawBurst(int start, int width, int periods, int top, int height) {
+  for (int p = 0; p < periods; ++p) {
+    for (int j = 1; j <= width; ++j) {
+      MoveTo(start + 2 * width * p + j, top);
+      LineRel(0, height);
+    }
+  }
+}
+
+std::span<const std::uint8_t> TriplexFontImage() { return fonts::TriplexImage(); }
+std::span<const std::uint8_t> SmallFontImage() { return fonts::SmallImage(); }
+std::span<const std::uint8_t> SansSerifFontImage() { return fonts::SansSerifImage(); }
+std::span<const std::uint8_t> EuroFontImage() { return fonts::EuroImage(); }
+const DriverImage& Oak16DriverImage() { return kernel::Oak16Driver(); }
+const DriverImage& Vga16DriverImage() { return kernel::Vga16Driver(); }
+const DriverImage& Vga256DriverImage() { return kernel::Vga256Driver(); }
+
+}  // namespace graphics

@@ -1,0 +1,321 @@
+#include "platform/kernel/Kernel.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/kernel/DefaultPalettes.h"
+#include "platform/kernel/Ellipse.h"
+#include "platform/kernel/Raster.h"
+#include "platform/kernel/TextDrawing.h"
+
+namespace kernel {
+namespace {
+
+constexpr int kUserDriverBase = 10;  // driver numbers handed out by InstallUserDriver
+constexpr std::size_t kMaxUserDrivers = 10;
+constexpr std::uintmax_t kMaxFontFileBytes = 64 * 1024;
+
+// The 4-letter file names of the stroked font numbers.
+constexpr std::string_view kFontFileNames[11] = {"",     "TRIP", "LITT", "SANS", "GOTH", "SCRI",
+                                                 "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+std::optional<StrokeFont> ReadFontFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxFontFileBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    return std::nullopt;
+  }
+  return StrokeFont::FromImage(bytes);
+}
+
+}  // namespace
+
+Kernel::Kernel(host::Screen& screen, host::Host& host) : screen_(screen), host_(host) {}
+
+void Kernel::Fail(int code, std::string_view fileName) {
+  result_ = code;
+  if (!fileName.empty()) errorFileName_ = std::string(fileName);
+}
+
+int Kernel::InstallUserDriver(std::string_view name, DetectCallback detect) {
+  for (std::size_t i = 0; i < drivers_.size(); ++i) {
+    if (SameName(drivers_[i].name, name)) {
+      drivers_[i].detect = std::move(detect);
+      result_ = grOk;
+      return kUserDriverBase + static_cast<int>(i);
+    }
+  }
+  if (drivers_.size() >= kMaxUserDrivers || name.empty()) {
+    Fail(grError);
+    return grError;
+  }
+  drivers_.push_back({std::string(name), std::move(detect), nullptr});
+  result_ = grOk;
+  return kUserDriverBase + static_cast<int>(drivers_.size() - 1);
+}
+
+int Kernel::RegisterBGIdriver(const DriverImage& image) {
+  if (!image.Valid()) {
+    Fail(grInvalidDriver, std::string(image.name) + ".BGI");
+    return grInvalidDriver;
+  }
+  for (std::size_t i = 0; i < drivers_.size(); ++i) {
+    if (SameName(drivers_[i].name, image.name)) {
+      drivers_[i].image = &image;
+      return kUserDriverBase + static_cast<int>(i);
+    }
+  }
+  Fail(grInvalidDriver, std::string(image.name) + ".BGI");
+  return grInvalidDriver;
+}
+
+int Kernel::RegisterBGIfont(std::span<const std::uint8_t> image) {
+  std::optional<StrokeFont> font = StrokeFont::FromImage(image);
+  if (!font || font->Number() < 1 || font->Number() > 10) {
+    Fail(grInvalidFont, std::string(StrokeFont::NameInImage(image)) + ".CHR");
+    return grInvalidFont;
+  }
+  const int number = font->Number();
+  fonts_[static_cast<std::size_t>(number)] = std::move(font);
+  return number;
+}
+
+void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_view /*path*/) {
+  const auto fail = [&](int code, std::string_view fileName = {}) {
+    Fail(code, fileName);
+    driver = static_cast<std::int16_t>(code);
+    if (open_) CloseGraph();
+  };
+  InstalledDriver* chosen = nullptr;
+  int chosenMode = mode;
+  if (driver == 0) {
+    if (drivers_.empty()) return fail(grNotDetected);
+    chosen = &drivers_.back();
+    chosenMode = chosen->detect ? chosen->detect() : grError;
+  } else {
+    const int index = driver - kUserDriverBase;
+    if (index < 0 || index >= static_cast<int>(drivers_.size())) return fail(grNotDetected);
+    chosen = &drivers_[static_cast<std::size_t>(index)];
+  }
+  if (chosen->image == nullptr) return fail(grFileNotFound, chosen->name + ".BGI");
+  const DriverImage& image = *chosen->image;
+  if (chosenMode < 1 || chosenMode > image.ModeCount()) return fail(grInvalidMode);
+
+  const ModeEntry& entry = image.modes[static_cast<std::size_t>(chosenMode - 1)];
+  host::FrameBuffer& frame = screen_.graphics;
+  frame.width = entry.width;
+  frame.height = entry.height;
+  frame.colours = image.colours;
+  frame.pixels.assign(static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height), 0);
+  if (image.colours == 256) {
+    frame.palette = DefaultPalette256();
+  } else {
+    frame.palette = {};
+    std::copy(DefaultPalette16().begin(), DefaultPalette16().end(), frame.palette.begin());
+  }
+  filler_.Prepare(entry.width, entry.height);
+  screen_.mode = host::VideoMode::Graphics;
+  if (!host_.ShowMode(screen_)) {
+    open_ = true;
+    return fail(grNotDetected);
+  }
+  open_ = true;
+  ResetState();
+  result_ = grOk;
+  driver = static_cast<std::int16_t>(kUserDriverBase + (chosen - drivers_.data()));
+  mode = static_cast<std::int16_t>(chosenMode);
+}
+
+void Kernel::ResetState() {
+  state_ = DrawingState{};
+  const int highest = screen_.graphics.colours - 1;
+  state_.colour = highest;
+  state_.fillColour = highest;
+}
+
+int Kernel::GraphResult() {
+  const int result = result_;
+  result_ = grOk;
+  return result;
+}
+
+std::string Kernel::GraphErrorMsg(int code) const { return GraphErrorText(code, errorFileName_); }
+
+void Kernel::CloseGraph() {
+  if (!open_) return;
+  open_ = false;
+  screen_.mode = host::VideoMode::Text;
+  screen_.text = host::TextScreen{};
+  host_.ShowMode(screen_);
+}
+
+void Kernel::ClearDevice() {
+  std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
+  state_.x = 0;
+  state_.y = 0;
+}
+
+int Kernel::GetMaxX() const { return screen_.graphics.width - 1; }
+int Kernel::GetMaxY() const { return screen_.graphics.height - 1; }
+
+double Kernel::AspectFactor() const {
+  if (screen_.graphics.width == 0) return 1.0;
+  return 4.0 / 3.0 * screen_.graphics.height / screen_.graphics.width;
+}
+
+std::uint8_t Kernel::ColourByte(int colour) const {
+  const int mask = screen_.graphics.colours == 256 ? 0xFF : 0x0F;
+  return static_cast<std::uint8_t>(colour & mask);
+}
+
+void Kernel::DrawLine(long x1, long y1, long x2, long y2) {
+  Raster raster(screen_.graphics);
+  const std::uint8_t colour = ColourByte(state_.colour);
+  if (state_.lineThickness != kThickWidth) return raster.ThinLine(x1, y1, x2, y2, colour);
+  // Thick lines widen across their direction: up and down for flat lines, sideways for steep.
+  const bool flat = std::labs(x2 - x1) >= std::labs(y2 - y1);
+  for (long offset = -1; offset <= 1; ++offset) {
+    if (flat) {
+      raster.ThinLine(x1, y1 + offset, x2, y2 + offset, colour);
+    } else {
+      raster.ThinLine(x1 + offset, y1, x2 + offset, y2, colour);
+    }
+  }
+}
+
+void Kernel::MoveTo(int x, int y) {
+  state_.x = x;
+  state_.y = y;
+}
+
+void Kernel::LineTo(int x, int y) {
+  DrawLine(state_.x, state_.y, x, y);
+  MoveTo(x, y);
+}
+
+void Kernel::LineRel(int dx, int dy) { LineTo(SaturatingAdd(state_.x, dx), SaturatingAdd(state_.y, dy)); }
+
+void Kernel::Line(int x1, int y1, int x2, int y2) { DrawLine(x1, y1, x2, y2); }
+
+void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
+  DrawLine(x1, y1, x2, y1);
+  DrawLine(x2, y1, x2, y2);
+  DrawLine(x2, y2, x1, y2);
+  DrawLine(x1, y2, x1, y1);
+}
+
+void Kernel::Circle(int x, int y, int radius) {
+  if (radius < 0) return;
+  constexpr long kMaxRadius = 32767;
+  const long rx = std::min<long>(radius, kMaxRadius);
+  // y radius = r * 4/3 * height / width, rounded
+  const long long w = std::max(1, screen_.graphics.width);
+  const long long h = screen_.graphics.height;
+  const long ry = static_cast<long>(std::min<long long>((rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
+  Raster raster(screen_.graphics);
+  const std::uint8_t colour = ColourByte(state_.colour);
+  DrawEllipse(raster, x, y, rx, ry, colour);
+  if (state_.lineThickness == kThickWidth) {
+    DrawEllipse(raster, x, y, rx - 1, std::max(0L, ry - 1), colour);
+    DrawEllipse(raster, x, y, rx + 1, ry + 1, colour);
+  }
+}
+
+void Kernel::PutPixel(int x, int y, int colour) {
+  Raster raster(screen_.graphics);
+  raster.Plot(x, y, ColourByte(colour));
+}
+
+int Kernel::GetPixel(int x, int y) const {
+  const host::FrameBuffer& frame = screen_.graphics;
+  if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return 0;
+  return frame.At(x, y);
+}
+
+void Kernel::SetColor(int colour) { state_.colour = ColourByte(colour); }
+
+void Kernel::SetLineStyle(int style, unsigned pattern, int thickness) {
+  state_.lineStyle = style;
+  state_.linePattern = pattern;
+  state_.lineThickness = thickness == kThickWidth ? kThickWidth : kNormalWidth;
+}
+
+void Kernel::SetFillStyle(int pattern, int colour) {
+  state_.fillPattern = pattern;
+  state_.fillColour = ColourByte(colour);
+}
+
+void Kernel::FloodFill(int x, int y, int border) {
+  // Empty fill paints with the background colour; every other pattern is drawn solid.
+  const int colour = state_.fillPattern == kEmptyFill ? state_.backgroundColour : state_.fillColour;
+  filler_.Fill(screen_.graphics, x, y, ColourByte(border), ColourByte(colour));
+}
+
+void Kernel::SetRGBPalette(int colour, int r, int g, int b) {
+  if (colour < 0 || colour >= screen_.graphics.colours) return;
+  screen_.graphics.palette[static_cast<std::size_t>(colour)] = {
+      static_cast<std::uint8_t>(r & 63), static_cast<std::uint8_t>(g & 63), static_cast<std::uint8_t>(b & 63)};
+}
+
+const StrokeFont* Kernel::FontForText(int font) {
+  if (font <= 0 || font > 10) return nullptr;
+  return fonts_[static_cast<std::size_t>(font)] ? &*fonts_[static_cast<std::size_t>(font)] : nullptr;
+}
+
+void Kernel::SetTextStyle(int font, int direction, int size) {
+  state_.text.direction = direction == kVerticalText ? kVerticalText : kHorizontalText;
+  state_.text.size = std::clamp(size, 0, 10);
+  if (font < 0 || font > 10) {
+    Fail(grInvalidFontNum);
+    state_.text.font = 0;
+    state_.text.size = 1;
+    return;
+  }
+  state_.text.font = font;
+  if (font == 0 || fonts_[static_cast<std::size_t>(font)]) return;
+  // A font not registered is looked for as its file in the current directory.
+  const std::string fileName = std::string(kFontFileNames[font]) + ".CHR";
+  std::optional<StrokeFont> loaded = ReadFontFile(fileName);
+  if (loaded && loaded->Number() == font) {
+    fonts_[static_cast<std::size_t>(font)] = std::move(loaded);
+    return;
+  }
+  Fail(grFontNotFound, fileName);
+  state_.text.font = 0;
+  state_.text.size = 1;
+}
+
+void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
+  if (multX <= 0 || divX <= 0 || multY <= 0 || divY <= 0) return;
+  state_.text.multX = multX;
+  state_.text.divX = divX;
+  state_.text.multY = multY;
+  state_.text.divY = divY;
+  state_.text.size = 0;
+}
+
+void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
+  Raster raster(screen_.graphics);
+  DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437, ColourByte(state_.colour));
+}
+
+}  // namespace kernel

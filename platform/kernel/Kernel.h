@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/Host.h"
+#include "platform/host/Screen.h"
+#include "platform/kernel/DriverImage.h"
+#include "platform/kernel/FloodFill.h"
+#include "platform/kernel/GraphErrors.h"
+#include "platform/kernel/StrokeFont.h"
+#include "platform/kernel/TextStyle.h"
+
+namespace kernel {
+
+using DetectCallback = std::function<std::int16_t()>;
+
+inline constexpr int kSolidLine = 0;
+inline constexpr int kNormalWidth = 1;
+inline constexpr int kThickWidth = 3;
+inline constexpr int kEmptyFill = 0;
+inline constexpr int kSolidFill = 1;
+
+// Drawing state that InitGraph resets.
+struct DrawingState {
+  int colour = 15;
+  int backgroundColour = 0;
+  int fillPattern = kSolidFill;
+  int fillColour = 15;
+  int lineStyle = kSolidLine;
+  unsigned linePattern = 0xFFFF;
+  int lineThickness = kNormalWidth;
+  TextStyle text;
+  int x = 0;
+  int y = 0;
+};
+
+// The software graphics kernel: user display drivers with a detect callback, fonts registered
+// from memory, an indexed frame buffer with palette, clipped drawing, flood fill and stroked
+// text, and error codes with their texts. The setup calls are virtual so that tests can make
+// them fail.
+class Kernel {
+ public:
+  Kernel(host::Screen& screen, host::Host& host);
+  virtual ~Kernel() = default;
+  Kernel(const Kernel&) = delete;
+  Kernel& operator=(const Kernel&) = delete;
+
+  // Drivers, fonts, opening and errors
+  virtual int InstallUserDriver(std::string_view name, DetectCallback detect);
+  virtual int RegisterBGIdriver(const DriverImage& image);
+  virtual int RegisterBGIfont(std::span<const std::uint8_t> image);
+  virtual void InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_view path);
+  int GraphResult();
+  std::string GraphErrorMsg(int code) const;
+  void CloseGraph();
+  void ClearDevice();
+  int GetMaxX() const;
+  int GetMaxY() const;
+
+  // Lines and shapes, in the drawing colour and line style
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void LineRel(int dx, int dy);
+  void Line(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Circle(int x, int y, int radius);
+  void PutPixel(int x, int y, int colour);
+  void SetColor(int colour);
+  void SetLineStyle(int style, unsigned pattern, int thickness);
+
+  // Fill and palette
+  void SetFillStyle(int pattern, int colour);
+  void FloodFill(int x, int y, int border);
+  void SetRGBPalette(int colour, int r, int g, int b);
+
+  // Text
+  void SetTextStyle(int font, int direction, int size);
+  void SetUserCharSize(int multX, int divX, int multY, int divY);
+  void OutTextXY(int x, int y, std::string_view cp437);
+
+  // Inspection, for hosts and tests
+  bool GraphicsOpen() const { return open_; }
+  int GetPixel(int x, int y) const;
+  const DrawingState& State() const { return state_; }
+  const host::FrameBuffer& Frame() const { return screen_.graphics; }
+  double AspectFactor() const;
+
+ protected:
+  // Records a failure for GraphResult; `fileName` fills the "(...)" of the file errors.
+  void Fail(int code, std::string_view fileName = {});
+
+ private:
+  struct InstalledDriver {
+    std::string name;
+    DetectCallback detect;
+    const DriverImage* image = nullptr;
+  };
+
+  void ResetState();
+  void DrawLine(long x1, long y1, long x2, long y2);
+  const StrokeFont* FontForText(int font);
+  std::uint8_t ColourByte(int colour) const;
+
+  host::Screen& screen_;
+  host::Host& host_;
+  std::vector<InstalledDriver> drivers_;
+  std::array<std::optional<StrokeFont>, 11> fonts_;
+  int result_ = grOk;
+  std::string errorFileName_;
+  bool open_ = false;
+  DrawingState state_;
+  FloodFiller filler_;
+};
+
+}  // namespace kernel

@@ -1,0 +1,69 @@
+#include "platform/kernel/Raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kernel {
+namespace {
+// Products of two coordinates of any int size need more than 64 bits.
+__extension__ typedef __int128 Wide;
+}  // namespace
+
+void Raster::HorizontalSpan(long x1, long x2, long y, std::uint8_t colour) {
+  if (y < 0 || y >= frame_.height) return;
+  const long left = std::max(0L, std::min(x1, x2));
+  const long right = std::min<long>(frame_.width - 1, std::max(x1, x2));
+  if (left > right) return;
+  std::uint8_t* row = Row(static_cast<int>(y));
+  std::fill(row + left, row + right + 1, colour);
+}
+
+void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {
+  if (x < 0 || x >= frame_.width) return;
+  const long top = std::max(0L, std::min(y1, y2));
+  const long bottom = std::min<long>(frame_.height - 1, std::max(y1, y2));
+  for (long y = top; y <= bottom; ++y) Set(static_cast<int>(x), static_cast<int>(y), colour);
+}
+
+// Bresenham's line, evaluated in closed form so that only the steps whose major coordinate
+// lies on the screen are walked: step i of a line with major length n and minor length m sits
+// at minor offset floor((2im + n) / 2n), the usual rounding of the midpoint rule.
+void Raster::ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour) {
+  if (y1 == y2) return HorizontalSpan(x1, x2, y1, colour);
+  if (x1 == x2) return VerticalSpan(x1, y1, y2, colour);
+  const long long dx = static_cast<long long>(x2) - x1;
+  const long long dy = static_cast<long long>(y2) - y1;
+  const long long adx = std::llabs(dx);
+  const long long ady = std::llabs(dy);
+  const bool xMajor = adx >= ady;
+  const long long major = xMajor ? adx : ady;
+  const long long minor = xMajor ? ady : adx;
+  const long long majorStart = xMajor ? x1 : y1;
+  const long long minorStart = xMajor ? y1 : x1;
+  const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+  const long long majorLimit = xMajor ? frame_.width : frame_.height;
+
+  // Steps whose major coordinate is on the screen: 0 <= start + step * i < limit.
+  long long first = 0;
+  long long last = major;
+  if (majorStep > 0) {
+    first = std::max(first, -majorStart);
+    last = std::min(last, majorLimit - 1 - majorStart);
+  } else {
+    first = std::max(first, majorStart - (majorLimit - 1));
+    last = std::min(last, majorStart);
+  }
+  for (long long i = first; i <= last; ++i) {
+    const Wide offset = (Wide{2} * i * minor + major) / (Wide{2} * major);
+    const long long a = majorStart + majorStep * i;
+    const auto b = static_cast<long long>(minorStart + minorStep * offset);
+    if (xMajor) {
+      Plot(static_cast<long>(a), static_cast<long>(b), colour);
+    } else {
+      Plot(static_cast<long>(b), static_cast<long>(a), colour);
+    }
+  }
+}
+
+}  // namespace kernel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kernel {
+
+// A stroked font in the kernel's own font-image format, checked when it is made: glyphs of
+// CP437 codes 32 to 254 as pen strokes, with the font's design cap height and descender in
+// pixels. The image format is described in platform/fonts/README.md.
+class StrokeFont {
+ public:
+  // Reads an image; nullopt when it is not a valid font image.
+  static std::optional<StrokeFont> FromImage(std::span<const std::uint8_t> image);
+  // The 4-letter file name an image's header gives, even when the rest is damaged; "FONT" when
+  // not even the header can be read. Used for the "Invalid font file (...)" text.
+  static std::string NameInImage(std::span<const std::uint8_t> image);
+
+  int Number() const { return number_; }
+  // The 4-letter name of the font's file, such as "LITT".
+  std::string_view FileName() const { return fileName_; }
+  int DesignCapHeight() const { return designCapHeight_; }
+  int DesignDescender() const { return designDescender_; }
+  int CapUnits() const { return capUnits_; }
+
+  // Pen strokes of one glyph in font units, y up from the baseline: a sequence of points where
+  // `penDown` false starts a new stroke. Empty for codes without a glyph.
+  struct Point {
+    int x;
+    int y;
+    bool penDown;
+  };
+  std::span<const Point> Glyph(std::uint8_t code) const;
+  int Advance(std::uint8_t code) const;  // in font units
+
+ private:
+  int number_ = 0;
+  std::string fileName_;
+  int designCapHeight_ = 0;
+  int designDescender_ = 0;
+  int capUnits_ = 1;
+  std::vector<Point> points_;
+  struct GlyphEntry {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    int advance = 0;
+  };
+  std::vector<GlyphEntry> glyphs_;  // codes 0..255
+};
+
+}  // namespace kernel

@@ -1,0 +1,178 @@
+#include <climits>
+#include <set>
+#include <utility>
+
+#include "platform/kernel/DefaultPalettes.h"
+#include "platform/kernel/tests/KernelFixture.h"
+
+namespace kernel::testing {
+namespace {
+
+using Drawing = KernelFixture;
+
+TEST_F(Drawing, LinesSetBothEndPointsInEveryDirection) {
+  Open640x480();
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const Case cases[] = {{10, 10, 100, 10}, {100, 20, 10, 20}, {50, 5, 50, 90},  {60, 90, 60, 5},
+                        {10, 10, 200, 57}, {200, 57, 10, 10}, {5, 300, 40, 100}, {40, 100, 5, 300},
+                        {7, 7, 7, 7}};
+  for (const Case& c : cases) {
+    kernel.ClearDevice();
+    kernel.Line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(kernel.GetPixel(c.x1, c.y1), 15) << c.x1 << "," << c.y1;
+    EXPECT_EQ(kernel.GetPixel(c.x2, c.y2), 15) << c.x2 << "," << c.y2;
+    const int major = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+    EXPECT_EQ(CountColour(15), major + 1) << "one pixel per step of the major axis";
+  }
+}
+
+TEST_F(Drawing, LineToAndLineRelMoveThePosition) {
+  Open640x480();
+  kernel.MoveTo(10, 10);
+  kernel.LineRel(0, 479);
+  EXPECT_EQ(kernel.State().x, 10);
+  EXPECT_EQ(kernel.State().y, 489);
+  EXPECT_EQ(kernel.GetPixel(10, 479), 15);
+  kernel.LineTo(20, 30);
+  EXPECT_EQ(kernel.State().x, 20);
+  EXPECT_EQ(kernel.State().y, 30);
+}
+
+TEST_F(Drawing, ThickLinesWidenAcrossTheirDirection) {
+  Open640x480();
+  kernel.SetLineStyle(kSolidLine, 1, kThickWidth);
+  kernel.Line(100, 100, 200, 100);
+  EXPECT_EQ(kernel.GetPixel(150, 99), 15);
+  EXPECT_EQ(kernel.GetPixel(150, 101), 15);
+  EXPECT_EQ(kernel.GetPixel(150, 102), 0);
+  EXPECT_EQ(kernel.GetPixel(99, 100), 0) << "not lengthened";
+  kernel.Line(300, 100, 300, 200);
+  EXPECT_EQ(kernel.GetPixel(299, 150), 15);
+  EXPECT_EQ(kernel.GetPixel(301, 150), 15);
+  EXPECT_EQ(kernel.GetPixel(300, 201), 0);
+  kernel.SetLineStyle(kSolidLine, 1, kNormalWidth);
+  kernel.Line(400, 100, 500, 100);
+  EXPECT_EQ(kernel.GetPixel(450, 101), 0);
+}
+
+TEST_F(Drawing, RectangleCornersInAnyOrderDrawTheSameOutline) {
+  Open640x480();
+  kernel.Rectangle(68, 283, 572, 326);
+  const auto reference = kernel.Frame().pixels;
+  for (auto [x1, y1, x2, y2] : {std::tuple{68, 326, 572, 283}, std::tuple{572, 326, 68, 283},
+                                std::tuple{572, 283, 68, 326}}) {
+    kernel.ClearDevice();
+    kernel.Rectangle(x1, y1, x2, y2);
+    EXPECT_EQ(kernel.Frame().pixels, reference);
+  }
+  EXPECT_EQ(kernel.GetPixel(68, 283), 15);
+  EXPECT_EQ(kernel.GetPixel(572, 326), 15);
+  EXPECT_EQ(kernel.GetPixel(69, 284), 0);
+}
+
+TEST_F(Drawing, ExtremeCoordinatesAreClippedWithoutStrayWrites) {
+  Open640x480();
+  const int extremes[] = {-32768, -1000, -1, 0, 639, 640, 32767, INT_MIN, INT_MAX};
+  for (int a : extremes) {
+    for (int b : extremes) {
+      kernel.Line(a, b, b, a);
+      kernel.Line(a, 10, b, 470);
+      kernel.Rectangle(a, b, -a / 2, b / 3);
+      kernel.PutPixel(a, b, 3);
+      kernel.Circle(a, b, 30000);
+      kernel.FloodFill(a, b, 15);
+      kernel.MoveTo(a, b);
+      kernel.LineRel(b, a);
+    }
+  }
+  kernel.ClearDevice();
+  kernel.Line(-32768, 10, 32767, 10);
+  for (int x = 0; x < 640; ++x) ASSERT_EQ(kernel.GetPixel(x, 10), 15);
+  EXPECT_EQ(CountColour(15), 640);
+  kernel.ClearDevice();
+  kernel.Line(-32768, -32768, 32767, 32767);  // the diagonal through the screen
+  for (int i = 0; i < 480; ++i) ASSERT_EQ(kernel.GetPixel(i, i), 15);
+  EXPECT_EQ(CountColour(15), 480);
+}
+
+// Every pixel of a closed thin outline has exactly two 8-neighbours on it.
+void ExpectClosedThinOutline(const Kernel& kernel, int cx, int cy, int rx, int ry) {
+  std::set<std::pair<int, int>> outline;
+  for (int y = cy - ry; y <= cy + ry; ++y) {
+    for (int x = cx - rx; x <= cx + rx; ++x) {
+      if (kernel.GetPixel(x, y) == 15) outline.insert({x, y});
+    }
+  }
+  ASSERT_FALSE(outline.empty());
+  for (auto [x, y] : outline) {
+    EXPECT_EQ(kernel.GetPixel(2 * cx - x, y), 15) << "mirror in x of " << x << "," << y;
+    EXPECT_EQ(kernel.GetPixel(x, 2 * cy - y), 15) << "mirror in y of " << x << "," << y;
+    int neighbours = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx != 0 || dy != 0) && outline.count({x + dx, y + dy})) ++neighbours;
+      }
+    }
+    // Small ellipses may close with a three-neighbour pixel at the very ends of an axis.
+    EXPECT_GE(neighbours, 2) << x << "," << y << " r " << rx << "x" << ry;
+    EXPECT_LE(neighbours, 3) << x << "," << y << " r " << rx << "x" << ry;
+  }
+}
+
+TEST_F(Drawing, CirclesAreClosedThinAndSymmetricAt640x480) {
+  Open640x480();
+  for (int r : {3, 5, 10, 17, 40, 99, 228}) {
+    kernel.ClearDevice();
+    kernel.Circle(319, 239, r);
+    EXPECT_EQ(kernel.GetPixel(319 + r, 239), 15);
+    EXPECT_EQ(kernel.GetPixel(319, 239 - r), 15) << "aspect 1 at 640 x 480";
+    ExpectClosedThinOutline(kernel, 319, 239, r, r);
+    // A circle is also symmetric about its diagonals.
+    for (int y = 239 - r; y <= 239 + r; ++y) {
+      for (int x = 319 - r; x <= 319 + r; ++x) {
+        if (kernel.GetPixel(x, y) == 15) ASSERT_EQ(kernel.GetPixel(319 + (y - 239), 239 + (x - 319)), 15);
+      }
+    }
+  }
+}
+
+TEST_F(Drawing, CirclesFollowTheAspectFactorAt320x200) {
+  Open(Oak16Driver(), 1);
+  EXPECT_NEAR(kernel.AspectFactor(), 0.8333, 1e-4);
+  kernel.Circle(159, 99, 60);  // y radius 60 * 5/6 = 50
+  EXPECT_EQ(kernel.GetPixel(219, 99), 15);
+  EXPECT_EQ(kernel.GetPixel(159, 49), 15);
+  EXPECT_EQ(kernel.GetPixel(159, 149), 15);
+  EXPECT_EQ(kernel.GetPixel(159, 48), 0);
+  ExpectClosedThinOutline(kernel, 159, 99, 60, 50);
+}
+
+TEST_F(Drawing, SetRGBPaletteRecoloursDrawnPixelsAtOnce) {
+  Open640x480();
+  kernel.PutPixel(5, 5, 4);
+  kernel.SetRGBPalette(4, 30, 5, 55);
+  EXPECT_EQ(kernel.GetPixel(5, 5), 4);
+  EXPECT_EQ(kernel.Frame().palette[4], (host::Rgb6{30, 5, 55}));
+  kernel.SetRGBPalette(99, 1, 1, 1);  // no such colour in 16 colours: ignored
+  EXPECT_EQ(kernel.Frame().palette[99], (host::Rgb6{}));
+}
+
+TEST(DefaultPalettes, HoldTheStandardValues) {
+  const auto& p16 = DefaultPalette16();
+  EXPECT_EQ(p16[6], (host::Rgb6{42, 21, 0}));
+  EXPECT_EQ(p16[9], (host::Rgb6{21, 21, 63}));
+  const auto& p = DefaultPalette256();
+  const std::pair<int, host::Rgb6> samples[] = {
+      {14, {63, 63, 21}}, {16, {0, 0, 0}},    {23, {24, 24, 24}}, {31, {63, 63, 63}},
+      {32, {0, 0, 63}},   {33, {16, 0, 63}},  {36, {63, 0, 63}},  {40, {63, 0, 0}},
+      {44, {63, 63, 0}},  {48, {0, 63, 0}},   {52, {0, 63, 63}},  {55, {0, 16, 63}},
+      {56, {31, 31, 63}}, {104, {0, 0, 28}},  {176, {0, 0, 16}},  {247, {11, 12, 16}},
+      {248, {0, 0, 0}},   {255, {0, 0, 0}},
+  };
+  for (const auto& [index, rgb] : samples) EXPECT_EQ(p[static_cast<std::size_t>(index)], rgb) << index;
+}
+
+}  // namespace
+}  // namespace kernel::testing

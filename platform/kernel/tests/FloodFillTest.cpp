@@ -1,0 +1,125 @@
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "platform/kernel/tests/KernelFixture.h"
+
+namespace kernel::testing {
+namespace {
+
+using Fill = KernelFixture;
+
+// Reference: breadth-first fill of the 4-connected area not of the border colour.
+std::vector<std::uint8_t> ReferenceFill(const host::FrameBuffer& frame, int sx, int sy, std::uint8_t border,
+                                        std::uint8_t fill) {
+  std::vector<std::uint8_t> out = frame.pixels;
+  if (sx < 0 || sy < 0 || sx >= frame.width || sy >= frame.height || frame.At(sx, sy) == border) return out;
+  std::vector<bool> seen(out.size());
+  std::deque<std::pair<int, int>> queue{{sx, sy}};
+  seen[static_cast<std::size_t>(sy * frame.width + sx)] = true;
+  while (!queue.empty()) {
+    auto [x, y] = queue.front();
+    queue.pop_front();
+    out[static_cast<std::size_t>(y * frame.width + x)] = fill;
+    const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+    for (auto [nx, ny] : next) {
+      if (nx < 0 || ny < 0 || nx >= frame.width || ny >= frame.height) continue;
+      const auto i = static_cast<std::size_t>(ny * frame.width + nx);
+      if (seen[i] || frame.pixels[i] == border) continue;
+      seen[i] = true;
+      queue.push_back({nx, ny});
+    }
+  }
+  return out;
+}
+
+TEST_F(Fill, SeedOnTheBorderOrOffTheScreenChangesNothing) {
+  Open640x480();
+  kernel.Rectangle(10, 10, 100, 100);
+  const auto before = kernel.Frame().pixels;
+  kernel.SetFillStyle(kSolidFill, 4);
+  kernel.FloodFill(10, 50, 15);   // on the border
+  kernel.FloodFill(660, 50, 15);  // right of the screen
+  kernel.FloodFill(50, 516, 15);  // below it
+  kernel.FloodFill(-1, -1, 15);
+  EXPECT_EQ(kernel.Frame().pixels, before);
+}
+
+TEST_F(Fill, FillTakesEveryColourInsideIncludingItsOwn) {
+  Open640x480();
+  kernel.Rectangle(10, 10, 100, 100);
+  kernel.SetColor(4);
+  kernel.Line(20, 20, 90, 90);  // already of the fill colour
+  kernel.SetColor(2);
+  kernel.Line(20, 90, 90, 20);
+  kernel.SetFillStyle(kSolidFill, 4);
+  kernel.FloodFill(50, 30, 15);
+  for (int y = 11; y < 100; ++y) {
+    for (int x = 11; x < 100; ++x) ASSERT_EQ(kernel.GetPixel(x, y), 4) << x << "," << y;
+  }
+  EXPECT_EQ(kernel.GetPixel(9, 50), 0);
+  EXPECT_EQ(kernel.GetPixel(10, 50), 15);
+}
+
+TEST_F(Fill, BorderLineSplitsTheAreaAndTheScreenEdgeBoundsIt) {
+  Open640x480();
+  kernel.Line(0, 240, 639, 240);  // divides the screen into two halves
+  kernel.SetFillStyle(kSolidFill, 9);
+  kernel.FloodFill(5, 5, 15);
+  EXPECT_EQ(kernel.GetPixel(0, 0), 9);
+  EXPECT_EQ(kernel.GetPixel(639, 239), 9);
+  EXPECT_EQ(kernel.GetPixel(320, 241), 0);
+  EXPECT_EQ(CountColour(9), 640 * 240);
+}
+
+TEST_F(Fill, DiagonalGapsDoNotLeakAndEmptyFillUsesTheBackground) {
+  Open640x480();
+  kernel.Line(0, 100, 100, 0);  // a diagonal is closed for a 4-connected fill
+  kernel.SetFillStyle(kSolidFill, 5);
+  kernel.FloodFill(1, 1, 15);
+  EXPECT_EQ(kernel.GetPixel(101, 101), 0);
+  EXPECT_EQ(kernel.GetPixel(1, 1), 5);
+  kernel.SetFillStyle(kEmptyFill, 5);
+  kernel.FloodFill(1, 1, 15);
+  EXPECT_EQ(kernel.GetPixel(1, 1), 0);
+}
+
+// Random walls give many spans, so the span stack overflows and the sweep takes over.
+TEST_F(Fill, MatchesAReferenceFillOnClutteredScreens) {
+  Open(Oak16Driver(), 7);  // 1280 x 1024
+  std::mt19937 random(7);
+  for (int round = 0; round < 3; ++round) {
+    kernel.ClearDevice();
+    for (int i = 0; i < 4000; ++i) {
+      kernel.SetColor(static_cast<int>(random() % 4) == 0 ? 15 : static_cast<int>(random() % 15));
+      const int x = static_cast<int>(random() % 1280);
+      const int y = static_cast<int>(random() % 1024);
+      kernel.Line(x, y, x + static_cast<int>(random() % 200) - 100, y + static_cast<int>(random() % 200) - 100);
+    }
+    for (int y = 1; y < 1024; y += 2) {  // a comb of short walls: thousands of runs per row pair
+      for (int x = 3 + (y / 2 % 2); x < 1280; x += 4) kernel.PutPixel(x, y, 15);
+    }
+    const auto expected = ReferenceFill(kernel.Frame(), 640, 512, 15, 12);
+    kernel.SetFillStyle(kSolidFill, 12);
+    kernel.FloodFill(640, 512, 15);
+    ASSERT_EQ(kernel.Frame().pixels, expected) << "round " << round;
+  }
+}
+
+TEST_F(Fill, ManyFillsInARowStayExact) {
+  Open640x480();
+  for (int k = 1; k < 16; ++k) kernel.Line(k * 40, 0, k * 40, 479);
+  for (int k = 1; k < 16; ++k) kernel.Line(0, k * 30, 639, k * 30);
+  for (int round = 0; round < 200; ++round) {
+    for (int cell = 0; cell < 256; ++cell) {
+      kernel.SetFillStyle(kSolidFill, (cell + round) % 15);
+      kernel.FloodFill((cell % 16) * 40 + 20, (cell / 16) * 30 + 15, 15);
+    }
+  }
+  EXPECT_EQ(kernel.GetPixel(20, 15), (0 + 199) % 15);
+  EXPECT_EQ(kernel.GetPixel(620, 465), (255 + 199) % 15);
+  EXPECT_EQ(kernel.GetPixel(40, 15), 15);
+}
+
+}  // namespace
+}  // namespace kernel::testing
