@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/headless/HeadlessRun.h"
+
+namespace launcher {
+
+struct ProgramInfo {
+  std::string_view name;     // "vgatest"
+  std::string_view summary;  // one line for --help
+};
+
+// The whole main of a program: reads the host options, picks the host (headless, or SDL on a
+// display), runs the body and returns the exit code (130/143 after SIGINT/SIGTERM, 2 for bad
+// options).
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const headless::ProgramBody& body);
+
+}  // namespace launcher
