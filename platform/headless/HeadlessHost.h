@@ -23,7 +23,7 @@ class HeadlessHost : public host::Host {
   bool TakeRealKeys(host::KeyQueue&, bool) override { return false; }
   void SoundSpeaker(int hz) override { speakerHz_ = hz; }
   bool EchoesText() const override { return true; }
-  void EchoLine(std::string_view utf8) override { echo_ << utf8 << '\n'; }
+  void EchoLine(std::string_view utf8) override { echo_ << utf8 << '\n' << std::flush; }
 
   int SpeakerHz() const { return speakerHz_; }
 
