@@ -22,7 +22,7 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
 
 using Apply = bool (*)(HostOptions&, std::string_view value, std::string& error);
 
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;
   bool takesValue;
   Apply apply;
@@ -50,7 +50,7 @@ bool PathOption(std::optional<std::filesystem::path>& target, std::string_view n
   return true;
 }
 
-constexpr std::array<OptionSpec, 16> kOptions = {{
+constexpr std::array<OptionEntry, 16> kOptions = {{
     {"help", false, [](HostOptions& o, std::string_view, std::string&) { return o.help = true; }},
     {"version", false,
      [](HostOptions& o, std::string_view, std::string&) { return o.version = true; }},
@@ -121,9 +121,9 @@ constexpr std::array<OptionSpec, 16> kOptions = {{
      [](HostOptions& o, std::string_view, std::string&) { return o.listModes = true; }},
 }};
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.name == name) return &entry;
   }
   return nullptr;
 }
@@ -146,26 +146,26 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, s
     const std::size_t equals = word.find('=');
     const std::string_view name =
         word.substr(2, equals == std::string_view::npos ? word.npos : equals - 2);
-    const OptionSpec* spec = FindOption(name);
-    if (spec == nullptr) {
+    const OptionEntry* entry = FindOption(name);
+    if (entry == nullptr) {
       error = "unknown option --" + std::string(name);
       return std::nullopt;
     }
     std::string_view value;
     if (equals != std::string_view::npos) {
-      if (!spec->takesValue) {
+      if (!entry->takesValue) {
         error = "--" + std::string(name) + " takes no value";
         return std::nullopt;
       }
       value = word.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (entry->takesValue) {
       if (i + 1 == args.size() || std::string_view(args[i + 1]).starts_with("--")) {
         error = "--" + std::string(name) + " needs a value";
         return std::nullopt;
       }
       value = args[++i];
     }
-    if (!spec->apply(line.options, value, error)) return std::nullopt;
+    if (!entry->apply(line.options, value, error)) return std::nullopt;
   }
   return line;
 }
