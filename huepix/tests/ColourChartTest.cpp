@@ -69,9 +69,7 @@ TEST(ColourChart, GridCellsRadiusAndCaptionSizeFollowTheResolution) {
       }
       const int y = k * c.cellHeight;
       for (int px = 0; px < 10; ++px) ASSERT_EQ(chart.Pixel(px, y), 15) << "horizontal line " << k;
-      if (k < 15) {
-        EXPECT_NE(chart.Pixel(5, y + 1), 15) << "below horizontal line " << k;
-      }
+      EXPECT_EQ(chart.Pixel(5, y + 2), 255 - 16 * k) << "below horizontal line " << k;
     }
 
     // Colour 255 at the top left down to 0 at the bottom right; colour 15 is white.
