@@ -13,7 +13,7 @@ inline constexpr std::string_view kMakerTownAndCountry = "D-99999 Musterstadt, D
 inline constexpr std::string_view kClosingLine =
     "HUEPIX Testprogramm (c) Tarvo ELECTRONIC GmbH, D-99999 Musterstadt";
 inline constexpr std::string_view kInfoTitle = "Copyright-Info Version 1.0";
-inline constexpr std::string_view kDriverCredit = "BGI-Grafiktreiber VGA256 von SoftArt";
+inline constexpr std::string_view kDriverCredit = "Grafiktreiber VGA256: SoftArt";
 inline constexpr std::string_view kAuthorCopyright = "(c) Tarvo ELECTRONIC Entwicklung";
 inline constexpr std::string_view kAuthorTownAndCountry = "D-99999 Musterstadt, Deutschland";
 
