@@ -1,0 +1,53 @@
+// font_generator: turns the Debian Hershey and console fonts, with the glyph data of our own,
+// into the C++ source of the font images the kernel holds.
+//
+//   font_generator HERSHEY_DIR CONSOLEFONTS_DIR DATA_DIR OUTPUT_FILE
+
+#include <exception>
+#include <iostream>
+
+#include "platform/fonts/generator/BitmapFontBuilder.h"
+#include "platform/fonts/generator/FontImageWriter.h"
+#include "platform/fonts/generator/GlyphRecipes.h"
+#include "platform/fonts/generator/PsfReader.h"
+#include "platform/fonts/generator/SourceWriter.h"
+#include "platform/fonts/generator/StrokeFontBuilder.h"
+#include "platform/fonts/generator/StrokeFontSpec.h"
+
+namespace {
+
+constexpr const char* kFont8x8 = "Uni2-VGA8.psf.gz";
+constexpr const char* kFont8x16 = "default8x16.psf.gz";
+
+int Generate(const std::filesystem::path& hersheyDir, const std::filesystem::path& consoleDir,
+             const std::filesystem::path& dataDir, const std::filesystem::path& output) {
+  using namespace fontgen;
+  const Recipes recipes = ReadRecipes(dataDir / "strokes.txt");
+  std::vector<ByteTable> images;
+  for (const StrokeFontSpec& spec : StrokeFontSpecs()) {
+    images.push_back({spec.imageName, spec.function,
+                      WriteFontImage(spec, BuildStrokeFont(spec, hersheyDir, recipes))});
+  }
+  const ByteTable bitmap8x8{"kBitmap8x8", "",
+                            BuildCp437Bitmaps(ReadPsfFile(consoleDir / kFont8x8), 8,
+                                              ReadBitmapGlyphs(dataDir / "bitmaps8x8.txt", 8))};
+  const ByteTable bitmap8x16{"kTextMode8x16", "",
+                             BuildCp437Bitmaps(ReadPsfFile(consoleDir / kFont8x16), 16, {})};
+  WriteFontSource(output, images, bitmap8x8, bitmap8x16);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: font_generator HERSHEY_DIR CONSOLEFONTS_DIR DATA_DIR OUTPUT_FILE\n";
+    return 2;
+  }
+  try {
+    return Generate(argv[1], argv[2], argv[3], argv[4]);
+  } catch (const std::exception& error) {
+    std::cerr << "font_generator: " << error.what() << "\n";
+    return 1;
+  }
+}
