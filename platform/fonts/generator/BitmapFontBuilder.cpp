@@ -1,7 +1,5 @@
 #include "platform/fonts/generator/BitmapFontBuilder.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -9,61 +7,43 @@
 
 namespace fontgen {
 
-std::map<int, std::vector<std::uint8_t>> ReadBitmapGlyphs(const std::filesystem::path& file,
-                                                          int height) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
-  std::map<int, std::vector<std::uint8_t>> glyphs;
-  std::vector<std::uint8_t>* current = nullptr;
-  std::string line;
-  int lineNumber = 0;
-  const auto fail = [&](const std::string& what) {
-    throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) + ": " + what);
-  };
-  const auto complete = [&] {
-    if (current && static_cast<int>(current->size()) != height)
-      fail("glyph needs " + std::to_string(height) + " rows");
-  };
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word)) continue;
-    if (line[0] != ' ') {
-      int code = -1;
-      if (word != "glyph" || !(words >> code) || code < 0 || code > 255)
-        fail("expected glyph CODE");
-      complete();
-      if (glyphs.count(code)) fail("code given twice");
-      current = &glyphs[code];
-      continue;
-    }
-    if (!current || word.size() != 8 || word.find_first_not_of("X.") != std::string::npos) {
-      fail("expected a row of 8 X or .");
-    }
-    std::uint8_t row = 0;
-    for (char c : word) row = static_cast<std::uint8_t>((row << 1) | (c == 'X' ? 1 : 0));
-    current->push_back(row);
+std::map<char32_t, std::size_t> CodePage437Layout() {
+  std::map<char32_t, std::size_t> layout;
+  for (std::size_t code = 0; code < 256; ++code) {
+    layout.emplace(host::Cp437ToUnicode(static_cast<std::uint8_t>(code)), code);
   }
-  complete();
-  return glyphs;
+  return layout;
 }
 
-std::vector<std::uint8_t> BuildCp437Bitmaps(const PsfFont& font, int height,
-                                            const std::map<int, std::vector<std::uint8_t>>& own) {
-  if (font.height != height)
-    throw std::runtime_error("console font is not " + std::to_string(height) + " rows high");
+// Code page 865 is code page 437 with ø, Ø and ¤ in place of ¢, ¥ and ».
+std::map<char32_t, std::size_t> CodePage865Layout() {
+  std::map<char32_t, std::size_t> layout = CodePage437Layout();
+  const std::pair<char32_t, char32_t> replaced[] = {
+      {U'\u00A2', U'\u00F8'}, {U'\u00A5', U'\u00D8'}, {U'\u00BB', U'\u00A4'}};
+  for (const auto& [old, now] : replaced) {
+    const auto found = layout.find(old);
+    layout.emplace(now, found->second);
+    layout.erase(found);
+  }
+  return layout;
+}
+
+std::vector<std::uint8_t> BuildCp437Bitmaps(const std::vector<BitmapSource>& sources, int height) {
+  for (const BitmapSource& source : sources) {
+    if (source.font.height != height)
+      throw std::runtime_error("console font is not " + std::to_string(height) + " rows high");
+  }
   std::vector<std::uint8_t> table;
   std::string missing;
   for (int code = 0; code < 256; ++code) {
     const char32_t unicode = host::Cp437ToUnicode(static_cast<std::uint8_t>(code));
     const std::vector<std::uint8_t>* rows = nullptr;
-    if (const auto found = own.find(code); found != own.end()) {
-      rows = &found->second;
-    } else if (const auto glyph = font.glyphOfUnicode.find(unicode);
-               glyph != font.glyphOfUnicode.end()) {
-      rows = &font.glyphs[glyph->second];
+    for (const BitmapSource& source : sources) {
+      const auto glyph = source.glyphOfUnicode.find(unicode);
+      if (glyph != source.glyphOfUnicode.end() && glyph->second < source.font.glyphs.size()) {
+        rows = &source.font.glyphs[glyph->second];
+        break;
+      }
     }
     if (!rows) {
       missing += " " + std::to_string(code);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -9,15 +8,20 @@
 
 namespace fontgen {
 
-// Bitmap glyphs of our own by CP437 code, read from a file of "glyph CODE" entries each
-// followed by one indented row per pixel row ('X' set, '.' clear, 8 a row).
-std::map<int, std::vector<std::uint8_t>> ReadBitmapGlyphs(const std::filesystem::path& file,
-                                                          int height);
+// A console font and how its glyphs are found by Unicode character: through the font's own
+// table, or, for a font without one, through the code page its glyphs are ordered in.
+struct BitmapSource {
+  PsfFont font;
+  std::map<char32_t, std::size_t> glyphOfUnicode;
+};
 
-// The 256 glyphs of code page 437 in code order, `height` bytes each: every code's glyph is
-// found in the console font by its Unicode character, else taken from `own`. Throws
-// std::runtime_error naming the codes that neither holds.
-std::vector<std::uint8_t> BuildCp437Bitmaps(const PsfFont& font, int height,
-                                            const std::map<int, std::vector<std::uint8_t>>& own);
+// Layouts of fonts that hold a code page in code order: the Unicode character of each glyph.
+std::map<char32_t, std::size_t> CodePage437Layout();
+std::map<char32_t, std::size_t> CodePage865Layout();
+
+// The 256 glyphs of code page 437 in code order, `height` bytes each: each code's glyph is
+// looked up by its Unicode character in the sources in turn. Throws std::runtime_error naming
+// the codes that no source holds.
+std::vector<std::uint8_t> BuildCp437Bitmaps(const std::vector<BitmapSource>& sources, int height);
 
 }  // namespace fontgen

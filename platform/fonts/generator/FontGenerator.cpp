@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 #include "platform/fonts/generator/BitmapFontBuilder.h"
 #include "platform/fonts/generator/FontImageWriter.h"
@@ -16,8 +17,19 @@
 
 namespace {
 
-constexpr const char* kFont8x8 = "Uni2-VGA8.psf.gz";
+// The 8 x 8 font: the VGA glyphs of cp865-8x8 (code page 865 in code order, no Unicode table),
+// the three code page 437 signs it lacks from Uni2-VGA8. Uni2-VGA8 alone would not do: its
+// table lends single box lines for double ones and ß for α.
+constexpr const char* kFont8x8 = "cp865-8x8.psf.gz";
+constexpr const char* kFont8x8Rest = "Uni2-VGA8.psf.gz";
 constexpr const char* kFont8x16 = "default8x16.psf.gz";
+
+fontgen::BitmapSource ByTable(const std::filesystem::path& file) {
+  fontgen::PsfFont font = fontgen::ReadPsfFile(file);
+  if (font.glyphOfUnicode.empty()) throw std::runtime_error(file.string() + ": no Unicode table");
+  auto table = font.glyphOfUnicode;
+  return {std::move(font), std::move(table)};
+}
 
 int Generate(const std::filesystem::path& hersheyDir, const std::filesystem::path& consoleDir,
              const std::filesystem::path& dataDir, const std::filesystem::path& output) {
@@ -28,11 +40,13 @@ int Generate(const std::filesystem::path& hersheyDir, const std::filesystem::pat
     images.push_back({spec.imageName, spec.function,
                       WriteFontImage(spec, BuildStrokeFont(spec, hersheyDir, recipes))});
   }
-  const ByteTable bitmap8x8{"kBitmap8x8", "",
-                            BuildCp437Bitmaps(ReadPsfFile(consoleDir / kFont8x8), 8,
-                                              ReadBitmapGlyphs(dataDir / "bitmaps8x8.txt", 8))};
-  const ByteTable bitmap8x16{"kTextMode8x16", "",
-                             BuildCp437Bitmaps(ReadPsfFile(consoleDir / kFont8x16), 16, {})};
+  std::vector<BitmapSource> sources8x8;
+  sources8x8.push_back({ReadPsfFile(consoleDir / kFont8x8), CodePage865Layout()});
+  sources8x8.push_back(ByTable(consoleDir / kFont8x8Rest));
+  std::vector<BitmapSource> sources8x16;
+  sources8x16.push_back(ByTable(consoleDir / kFont8x16));
+  const ByteTable bitmap8x8{"kBitmap8x8", "", BuildCp437Bitmaps(sources8x8, 8)};
+  const ByteTable bitmap8x16{"kTextMode8x16", "", BuildCp437Bitmaps(sources8x16, 16)};
   WriteFontSource(output, images, bitmap8x8, bitmap8x16);
   return 0;
 }

@@ -124,8 +124,9 @@ PsfFont ReadPsfFile(const std::filesystem::path& file) {
     font.height = bytes.At(3);
     if (font.height < 1) bytes.Fail("empty glyphs");
     ReadGlyphs(bytes, font, 4, (mode & kPsf1Has512) ? 512 : 256);
-    if (!(mode & kPsf1HasTable)) bytes.Fail("no Unicode table");
-    ReadPsf1Table(bytes, font, 4 + font.glyphs.size() * static_cast<std::size_t>(font.height));
+    if (mode & kPsf1HasTable) {
+      ReadPsf1Table(bytes, font, 4 + font.glyphs.size() * static_cast<std::size_t>(font.height));
+    }
     return font;
   }
   if (bytes.Size() >= 32 && bytes.At(0) == kPsf2Magic[0] && bytes.At(1) == kPsf2Magic[1] &&
@@ -141,8 +142,8 @@ PsfFont ReadPsfFile(const std::filesystem::path& file) {
     }
     font.height = static_cast<int>(height);
     ReadGlyphs(bytes, font, headerSize, count);
-    if (!(flags & kPsf2HasTable)) bytes.Fail("no Unicode table");
-    ReadPsf2Table(bytes, font, headerSize + std::size_t{count} * glyphBytes);
+    if (flags & kPsf2HasTable)
+      ReadPsf2Table(bytes, font, headerSize + std::size_t{count} * glyphBytes);
     return font;
   }
   bytes.Fail("not a PC Screen Font");

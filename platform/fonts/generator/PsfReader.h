@@ -11,11 +11,11 @@ namespace fontgen {
 struct PsfFont {
   int height = 0;
   std::vector<std::vector<std::uint8_t>> glyphs;
-  std::map<char32_t, std::size_t> glyphOfUnicode;  // from the font's Unicode table
+  std::map<char32_t, std::size_t> glyphOfUnicode;  // from the font's Unicode table, if any
 };
 
-// Reads a gzip-compressed PC Screen Font (version 1 or 2) with a Unicode table. Throws
-// std::runtime_error when the file is unreadable, malformed, not 8 pixels wide or has no table.
+// Reads a gzip-compressed PC Screen Font (version 1 or 2). Throws std::runtime_error when the
+// file is unreadable, malformed or not 8 pixels wide.
 PsfFont ReadPsfFile(const std::filesystem::path& file);
 
 }  // namespace fontgen
