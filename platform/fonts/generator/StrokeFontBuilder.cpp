@@ -12,6 +12,7 @@ namespace {
 
 // How far an accent drawn for small letters is raised to stand over a capital.
 constexpr int kCapitalRaise = 5 * kHalfUnits;
+constexpr int kMissingEdgeBearing = 2 * kHalfUnits;
 constexpr int kFirstCode = 32;
 constexpr int kLastAscii = 126;
 constexpr int kLastCode = 254;
@@ -62,7 +63,13 @@ class FontBuilder {
   Glyph From(const std::map<int, Glyph>& source, int code, const std::string& file) const {
     const auto found = source.find(code);
     if (found == source.end()) throw Error(file + " has no glyph for code " + std::to_string(code));
-    return found->second;
+    Glyph glyph = found->second;
+    // A few records give no width (rowmant.jhf's "J"): the ink with a small bearing instead.
+    if (const InkBox ink = InkOf(glyph); !ink.empty && glyph.right <= glyph.left) {
+      glyph.left = ink.minX - kMissingEdgeBearing;
+      glyph.right = ink.maxX + kMissingEdgeBearing;
+    }
+    return glyph;
   }
 
   const Glyph& Base(const std::string& name) {
