@@ -79,7 +79,7 @@ TEST_F(Drawing, ExtremeCoordinatesAreClippedWithoutStrayWrites) {
     for (int b : extremes) {
       kernel.Line(a, b, b, a);
       kernel.Line(a, 10, b, 470);
-      kernel.Rectangle(a, b, -a / 2, b / 3);
+      kernel.Rectangle(a, b, -(a / 2), b / 3);
       kernel.PutPixel(a, b, 3);
       kernel.Circle(a, b, 30000);
       kernel.FloodFill(a, b, 15);
@@ -132,8 +132,9 @@ TEST_F(Drawing, CirclesAreClosedThinAndSymmetricAt640x480) {
     // A circle is also symmetric about its diagonals.
     for (int y = 239 - r; y <= 239 + r; ++y) {
       for (int x = 319 - r; x <= 319 + r; ++x) {
-        if (kernel.GetPixel(x, y) == 15)
+        if (kernel.GetPixel(x, y) == 15) {
           ASSERT_EQ(kernel.GetPixel(319 + (y - 239), 239 + (x - 319)), 15);
+        }
       }
     }
   }
