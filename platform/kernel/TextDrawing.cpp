@@ -25,7 +25,7 @@ long long FloorDiv(long long a, long long b) {
 long long RoundDiv(long long a, long long b) { return FloorDiv(2 * a + b, 2 * b); }
 
 // A user factor with both terms in 1..kMaxUserFactor and about the same value.
-SizeFactor Bounded(int multiplier, int divisor) {
+SizeFactor BoundedFactor(int multiplier, int divisor) {
   long long m = std::max(multiplier, 1);
   long long d = std::max(divisor, 1);
   while (m > kMaxUserFactor || d > kMaxUserFactor) {
@@ -36,17 +36,17 @@ SizeFactor Bounded(int multiplier, int divisor) {
 }
 
 SizeFactor AcrossFactor(const TextStyle& style) {
-  return style.size == 0 ? Bounded(style.multX, style.divX) : StrokeSizeFactor(style.size);
+  return style.size == 0 ? BoundedFactor(style.multX, style.divX) : StrokeSizeFactor(style.size);
 }
 SizeFactor DownFactor(const TextStyle& style) {
-  return style.size == 0 ? Bounded(style.multY, style.divY) : StrokeSizeFactor(style.size);
+  return style.size == 0 ? BoundedFactor(style.multY, style.divY) : StrokeSizeFactor(style.size);
 }
 
 int BitmapScale(const TextStyle& style) {
   return style.size >= 1 && style.size <= 10 ? style.size : 1;
 }
 
-std::string_view Bounded(std::string_view text) {
+std::string_view CutText(std::string_view text) {
   return text.substr(0, std::min(text.size(), kMaxTextLength));
 }
 
@@ -186,7 +186,7 @@ SizeFactor StrokeSizeFactor(int size) {
 
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
               std::string_view cp437, std::uint8_t colour) {
-  const std::string_view text = Bounded(cp437);
+  const std::string_view text = CutText(cp437);
   if (font) {
     DrawStrokeText(raster, style, *font, x, y, text, colour);
   } else {
@@ -195,7 +195,7 @@ void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, in
 }
 
 int TextWidth(const TextStyle& style, const StrokeFont* font, std::string_view cp437) {
-  const std::string_view text = Bounded(cp437);
+  const std::string_view text = CutText(cp437);
   if (!font) return static_cast<int>(text.size()) * kCellSize * BitmapScale(style);
   return static_cast<int>(StrokeScale(style, *font).Along(AdvanceUnits(*font, text)));
 }

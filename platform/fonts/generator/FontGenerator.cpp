@@ -13,7 +13,7 @@
 #include "platform/fonts/generator/PsfReader.h"
 #include "platform/fonts/generator/SourceWriter.h"
 #include "platform/fonts/generator/StrokeFontBuilder.h"
-#include "platform/fonts/generator/StrokeFontSpec.h"
+#include "platform/fonts/generator/StrokeFontDefinition.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ int Generate(const std::filesystem::path& hersheyDir, const std::filesystem::pat
   using namespace fontgen;
   const Recipes recipes = ReadRecipes(dataDir / "strokes.txt");
   std::vector<ByteTable> images;
-  for (const StrokeFontSpec& spec : StrokeFontSpecs()) {
-    images.push_back({spec.imageName, spec.function,
-                      WriteFontImage(spec, BuildStrokeFont(spec, hersheyDir, recipes))});
+  for (const StrokeFontDefinition& font : StrokeFontDefinitions()) {
+    images.push_back({font.imageName, font.function,
+                      WriteFontImage(font, BuildStrokeFont(font, hersheyDir, recipes))});
   }
   std::vector<BitmapSource> sources8x8;
   sources8x8.push_back({ReadPsfFile(consoleDir / kFont8x8), CodePage865Layout()});

@@ -15,7 +15,7 @@ constexpr int kDescenderUnits = kDescenderLine - kBaseline;
 
 class ImageWriter {
  public:
-  explicit ImageWriter(const StrokeFontSpec& spec) : spec_(spec) {}
+  explicit ImageWriter(const StrokeFontDefinition& font) : font_(font) {}
 
   std::vector<std::uint8_t> Write(const std::map<int, Glyph>& glyphs) {
     std::vector<std::uint8_t> table;
@@ -36,11 +36,11 @@ class ImageWriter {
 
     std::vector<std::uint8_t> image(format::kMagic.begin(), format::kMagic.end());
     image.push_back(format::kVersion);
-    image.push_back(static_cast<std::uint8_t>(spec_.number));
-    if (spec_.fileName.size() != format::kNameLength) Fail("file name is not 4 letters");
-    image.insert(image.end(), spec_.fileName.begin(), spec_.fileName.end());
-    for (int value : {spec_.capPixels, spec_.descenderPixels, kCapUnits, kDescenderUnits,
-                      spec_.widthNumerator, spec_.widthDenominator}) {
+    image.push_back(static_cast<std::uint8_t>(font_.number));
+    if (font_.fileName.size() != format::kNameLength) Fail("file name is not 4 letters");
+    image.insert(image.end(), font_.fileName.begin(), font_.fileName.end());
+    for (int value : {font_.capPixels, font_.descenderPixels, kCapUnits, kDescenderUnits,
+                      font_.widthNumerator, font_.widthDenominator}) {
       if (value < 1 || value > 255) Fail("header value out of range");
       image.push_back(static_cast<std::uint8_t>(value));
     }
@@ -55,7 +55,7 @@ class ImageWriter {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw std::runtime_error("font " + spec_.fileName + ", code " + std::to_string(code_) + ": " +
+    throw std::runtime_error("font " + font_.fileName + ", code " + std::to_string(code_) + ": " +
                              what);
   }
 
@@ -96,16 +96,16 @@ class ImageWriter {
     Command(format::kGlyphEnd);
   }
 
-  const StrokeFontSpec& spec_;
+  const StrokeFontDefinition& font_;
   std::vector<std::uint8_t> data_;
   int code_ = 0;
 };
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteFontImage(const StrokeFontSpec& spec,
+std::vector<std::uint8_t> WriteFontImage(const StrokeFontDefinition& font,
                                          const std::map<int, Glyph>& glyphs) {
-  return ImageWriter(spec).Write(glyphs);
+  return ImageWriter(font).Write(glyphs);
 }
 
 }  // namespace fontgen

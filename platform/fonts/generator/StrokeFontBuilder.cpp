@@ -19,21 +19,21 @@ constexpr int kLastCode = 254;
 
 class FontBuilder {
  public:
-  FontBuilder(const StrokeFontSpec& spec, const std::filesystem::path& hersheyDir,
+  FontBuilder(const StrokeFontDefinition& font, const std::filesystem::path& hersheyDir,
               const Recipes& recipes)
-      : spec_(spec), hersheyDir_(hersheyDir), recipes_(recipes) {}
+      : font_(font), hersheyDir_(hersheyDir), recipes_(recipes) {}
 
   std::map<int, Glyph> Build() {
-    const std::map<int, Glyph> letters = Read(spec_.letters);
+    const std::map<int, Glyph> letters = Read(font_.letters);
     for (int code = kFirstCode; code <= kLastAscii; ++code)
-      glyphs_[code] = From(letters, code, spec_.letters);
-    for (const auto& borrowed : spec_.borrowed) {
+      glyphs_[code] = From(letters, code, font_.letters);
+    for (const auto& borrowed : font_.borrowed) {
       const std::map<int, Glyph> source = Read(borrowed.file);
       for (char c : borrowed.characters) glyphs_[c] = From(source, c, borrowed.file);
     }
-    const std::map<int, Glyph> greek = Read(spec_.greek);
+    const std::map<int, Glyph> greek = Read(font_.greek);
     for (std::size_t i = 0; i < std::size(kGreekCodes); ++i) {
-      glyphs_[kGreekCodes[i]] = From(greek, spec_.greekLetters.at(i), spec_.greek);
+      glyphs_[kGreekCodes[i]] = From(greek, font_.greekLetters.at(i), font_.greek);
     }
     const std::map<int, Glyph> maths = Read(kMathFile);
     for (const MathSign& sign : kMathSigns)
@@ -53,7 +53,7 @@ class FontBuilder {
 
  private:
   std::runtime_error Error(const std::string& what) const {
-    return std::runtime_error("font " + spec_.fileName + ": " + what);
+    return std::runtime_error("font " + font_.fileName + ": " + what);
   }
 
   std::map<int, Glyph> Read(const std::string& file) const {
@@ -185,16 +185,16 @@ class FontBuilder {
     cell.width = zero.right - zero.left;
     const int capUnits = kBaseline - kCapLine;
     const int topMargin =
-        static_cast<int>(std::lround(1.0 * spec_.descenderPixels * capUnits / spec_.capPixels));
+        static_cast<int>(std::lround(1.0 * font_.descenderPixels * capUnits / font_.capPixels));
     cell.top = kCapLine - topMargin;
     cell.bottom = kDescenderLine;
     cell.gapY = std::max(1, static_cast<int>(std::lround((cell.bottom - cell.top) / 10.0)));
-    cell.gapX = std::max(1, static_cast<int>(std::lround(1.0 * cell.gapY * spec_.widthDenominator /
-                                                         spec_.widthNumerator)));
+    cell.gapX = std::max(1, static_cast<int>(std::lround(1.0 * cell.gapY * font_.widthDenominator /
+                                                         font_.widthNumerator)));
     return cell;
   }
 
-  const StrokeFontSpec& spec_;
+  const StrokeFontDefinition& font_;
   const std::filesystem::path& hersheyDir_;
   const Recipes& recipes_;
   std::map<int, Glyph> glyphs_;
@@ -204,10 +204,10 @@ class FontBuilder {
 
 }  // namespace
 
-std::map<int, Glyph> BuildStrokeFont(const StrokeFontSpec& spec,
+std::map<int, Glyph> BuildStrokeFont(const StrokeFontDefinition& font,
                                      const std::filesystem::path& hersheyDir,
                                      const Recipes& recipes) {
-  return FontBuilder(spec, hersheyDir, recipes).Build();
+  return FontBuilder(font, hersheyDir, recipes).Build();
 }
 
 }  // namespace fontgen

@@ -34,7 +34,6 @@ TEST_F(KernelText, RegisteredFontsAreDrawnAndLeaveThePositionAlone) {
   EXPECT_EQ(kernel.RegisterBGIfont(fonts::SansSerifImage()), 3);
   EXPECT_EQ(kernel.RegisterBGIfont(fonts::EuroImage()), 9);
   EXPECT_EQ(kernel.GraphResult(), grOk);
-  kernel.MoveTo(7, 8);
   for (int font : {1, 2, 3, 9}) {
     kernel.ClearDevice();
     kernel.MoveTo(7, 8);

@@ -1,11 +1,11 @@
-#include "platform/fonts/generator/StrokeFontSpec.h"
+#include "platform/fonts/generator/StrokeFontDefinition.h"
 
 namespace fontgen {
 
 // Widths are chosen so that the programs' layouts fit: ~80-character lines of LITT at size 5,
 // "Testprogramm" in TRIP inside its frame, the logo word in EURO inside its black field.
-const std::vector<StrokeFontSpec>& StrokeFontSpecs() {
-  static const std::vector<StrokeFontSpec> specs = {
+const std::vector<StrokeFontDefinition>& StrokeFontDefinitions() {
+  static const std::vector<StrokeFontDefinition> definitions = {
       {1,
        "TRIP",
        "kTriplex",
@@ -55,7 +55,7 @@ const std::vector<StrokeFontSpec>& StrokeFontSpecs() {
        5,
        8},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace fontgen

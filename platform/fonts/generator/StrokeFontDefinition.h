@@ -6,7 +6,7 @@
 namespace fontgen {
 
 // Where a stroked font's glyphs come from and how it is measured.
-struct StrokeFontSpec {
+struct StrokeFontDefinition {
   int number = 0;
   std::string fileName;   // 4 letters, such as "LITT"
   std::string imageName;  // the C++ name of the generated image
@@ -51,6 +51,6 @@ inline constexpr MathSign kMathSigns[] = {
 };
 inline constexpr const char* kMathFile = "mathlow.jhf";
 
-const std::vector<StrokeFontSpec>& StrokeFontSpecs();
+const std::vector<StrokeFontDefinition>& StrokeFontDefinitions();
 
 }  // namespace fontgen
