@@ -1,6 +1,7 @@
 #include "platform/kernel/TextDrawing.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/fonts/FontImages.h"
 
@@ -44,6 +45,10 @@ SizeFactor DownFactor(const TextStyle& style) {
 
 int BitmapScale(const TextStyle& style) {
   return style.size >= 1 && style.size <= 10 ? style.size : 1;
+}
+
+int ClampedPixels(long long pixels) {
+  return static_cast<int>(std::clamp<long long>(pixels, 0, std::numeric_limits<int>::max()));
 }
 
 std::string_view CutText(std::string_view text) {
@@ -113,6 +118,7 @@ struct Placement {
       top = y + width - a2 + 1;
       bottom = y + width - a1 + 1;
     }
+    if (right <= left) return;
     top = std::max(top, 0LL);
     bottom = std::min<long long>(bottom, raster.Height());
     for (long long row = top; row < bottom; ++row)
@@ -197,13 +203,13 @@ void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, in
 int TextWidth(const TextStyle& style, const StrokeFont* font, std::string_view cp437) {
   const std::string_view text = CutText(cp437);
   if (!font) return static_cast<int>(text.size()) * kCellSize * BitmapScale(style);
-  return static_cast<int>(StrokeScale(style, *font).Along(AdvanceUnits(*font, text)));
+  return ClampedPixels(StrokeScale(style, *font).Along(AdvanceUnits(*font, text)));
 }
 
 int TextHeight(const TextStyle& style, const StrokeFont* font) {
   if (!font) return kCellSize * BitmapScale(style);
   const StrokeScale scale(style, *font);
-  return static_cast<int>(scale.ascent + scale.descent);
+  return ClampedPixels(scale.ascent + scale.descent);
 }
 
 }  // namespace kernel
