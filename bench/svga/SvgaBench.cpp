@@ -49,9 +49,9 @@ void Draw(benchmark::State& state, void (svga::Svga::*picture)()) {
   }
 }
 
-#define RASTER_BENCH(Name)                                                                \
-  BENCHMARK_CAPTURE(Baseline, Name, &svga::Svga::Name##Picture)->Name(#Name "/baseline"); \
-  BENCHMARK_CAPTURE(Draw, Name, &svga::Svga::Name##Picture)->Name(#Name "/draw")
+#define RASTER_BENCH(Picture)                                                                      \
+  BENCHMARK_CAPTURE(Baseline, Picture, &svga::Svga::Picture##Picture)->Name(#Picture "/baseline"); \
+  BENCHMARK_CAPTURE(Draw, Picture, &svga::Svga::Picture##Picture)->Name(#Picture "/draw")
 
 RASTER_BENCH(Raster320x200);
 RASTER_BENCH(Raster640x200);
