@@ -49,9 +49,9 @@ void Draw(benchmark::State& state, void (svga::Svga::*picture)()) {
   }
 }
 
-#define RASTER_BENCH(Picture)                                                                      \
-  BENCHMARK_CAPTURE(Baseline, Picture, &svga::Svga::Picture##Picture)->Name(#Picture "/baseline"); \
-  BENCHMARK_CAPTURE(Draw, Picture, &svga::Svga::Picture##Picture)->Name(#Picture "/draw")
+#define RASTER_BENCH(Card)                                                                \
+  BENCHMARK_CAPTURE(Baseline, Card, &svga::Svga::Card##Picture)->Name(#Card "/baseline"); \
+  BENCHMARK_CAPTURE(Draw, Card, &svga::Svga::Card##Picture)->Name(#Card "/draw")
 
 RASTER_BENCH(Raster320x200);
 RASTER_BENCH(Raster640x200);
