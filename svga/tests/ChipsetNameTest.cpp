@@ -9,6 +9,9 @@ struct ChipsetCase {
   std::int16_t slot5, slot6, slot7;
   std::string_view name;
 };
+void PrintTo(const ChipsetCase& c, std::ostream* out) {
+  *out << c.slot5 << ' ' << c.slot6 << ' ' << c.slot7;
+}
 
 class ChipsetNameTest : public SvgaFixture, public ::testing::WithParamInterface<ChipsetCase> {};
 

@@ -21,6 +21,10 @@ struct CommandLine {
   Slots slots;
   std::int16_t requestedMode;
 };
+void PrintTo(const CommandLine& c, std::ostream* out) {
+  *out << "svga";
+  for (const std::string& word : c.words) *out << " '" << word << "'";
+}
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLine> {};
 

@@ -66,6 +66,7 @@ struct EndCase {
   Shown shown;
   int width;
 };
+void PrintTo(const EndCase& c, std::ostream* out) { *out << '"' << c.keys << '"'; }
 
 class FinalScreenTest : public ::testing::TestWithParam<EndCase> {};
 
@@ -116,6 +117,9 @@ struct ExitCase {
   host::VideoMode mode;
   int width;
 };
+void PrintTo(const ExitCase& c, std::ostream* out) {
+  for (const std::string& arg : c.args) *out << arg << ' ';
+}
 
 class ExitTest : public ::testing::TestWithParam<ExitCase> {};
 

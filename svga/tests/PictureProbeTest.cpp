@@ -25,6 +25,7 @@ struct RasterCase {
   int width;
   int height;
 };
+void PrintTo(const RasterCase& c, std::ostream* out) { *out << c.width << " x " << c.height; }
 
 class RasterPictureTest : public SvgaFixture, public ::testing::WithParamInterface<RasterCase> {};
 
@@ -88,6 +89,7 @@ struct CaptionCase {
   int size;
   int y;
 };
+void PrintTo(const CaptionCase& c, std::ostream* out) { *out << "mode " << c.mode; }
 
 class CaptionTest : public SvgaFixture, public ::testing::WithParamInterface<CaptionCase> {};
 

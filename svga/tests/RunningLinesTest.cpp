@@ -13,6 +13,7 @@ struct BandCase {
   std::int16_t mode;
   int bandRows;
 };
+void PrintTo(const BandCase& c, std::ostream* out) { *out << "mode " << c.mode; }
 
 class RunningLinesTest : public ::testing::TestWithParam<BandCase> {};
 
