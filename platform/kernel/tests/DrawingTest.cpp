@@ -79,7 +79,7 @@ TEST_F(Drawing, ExtremeCoordinatesAreClippedWithoutStrayWrites) {
     for (int b : extremes) {
       kernel.Line(a, b, b, a);
       kernel.Line(a, 10, b, 470);
-      kernel.Rectangle(a, b, -a / 2, b / 3);
+      kernel.Rectangle(a, b, -(a / 2), b / 3);
       kernel.PutPixel(a, b, 3);
       kernel.Circle(a, b, 30000);
       kernel.FloodFill(a, b, 15);
