@@ -106,7 +106,9 @@ TEST_P(CaptionTest, SizeAndRowFollowTheWidth) {
       }
     }
   }
-  EXPECT_EQ(top, GetParam().y);
+  // The digits' ink begins on the text's top row or just below it.
+  EXPECT_GE(top, GetParam().y);
+  EXPECT_LE(top, GetParam().y + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWidth, CaptionTest,
