@@ -20,9 +20,9 @@ inline constexpr std::string_view kDriverCredit = "Grafiktreiber VGA16 (BGI) von
 inline constexpr std::string_view kCardCreditLines[2] = {"Programm: Tarvo ELECTRONIC",
                                                          "Entwicklung, Version 1.1"};
 inline constexpr std::string_view kCopyingNotice[4] = {
-    "Dieses Programm darf zum eigenen Gebrauch in der Werkstatt kopiert werden.",
-    "Weitergabe an Dritte und Verkauf nur mit schriftlicher Genehmigung",
-    "der Tarvo ELECTRONIC GmbH.", "Alle Rechte vorbehalten."};
+    "Dieses Programm darf für den eigenen Werkstattgebrauch kopiert",
+    "werden. Weitergabe an Dritte und Verkauf nur mit schriftlicher",
+    "Genehmigung der Tarvo ELECTRONIC GmbH.", "Alle Rechte vorbehalten."};
 inline constexpr std::string_view kLegalNotice[3] = {
     "Für Schäden an Monitor, Grafikkarte oder Rechner, die durch falsch gewählte Modi",
     "entstehen, übernimmt die Tarvo ELECTRONIC GmbH keine Haftung.",
