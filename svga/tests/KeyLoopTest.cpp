@@ -179,5 +179,22 @@ TEST(PictureToneTest, SoundsBeforeTheMenuTheRasterPicturesHelpAndCardScreen) {
   EXPECT_EQ(TonesOf("F2 Esc"), 3) << "Esc on the card screen shows the menu";
 }
 
+bool WarningShown(const headless::RunResult& run) {
+  for (int y = 350; y < 366; ++y) {
+    for (int x = 350; x < 500; ++x) {
+      if (PixelAt(run, x, y) == 12) return true;
+    }
+  }
+  return false;
+}
+
+TEST(MainMenuTest, BlinksTheWarningWhenTheModesNameNoChipset) {
+  const headless::RunResult named = RunSvga({"4", "51", "53", "54"});
+  const headless::RunResult unnamed = RunSvga({"4", "5", "19", "7"});
+  EXPECT_FALSE(WarningShown(named));
+  EXPECT_TRUE(WarningShown(unnamed)) << "the blinking ends with the warning shown";
+  EXPECT_EQ(unnamed.endMicros - named.endMicros, 3'200'000) << "16 blinks of 200 ms";
+}
+
 }  // namespace
 }  // namespace svga
