@@ -125,10 +125,14 @@ bool Svga::ActOnKeyCode() {
 // After every action but the menu and the card screen, the picture last chosen with the arrow
 // keys is drawn (again), in the mode of RequestedMode at that moment.
 void Svga::DrawArrowChosenPicture() {
+  // The picture is taken into a local first: GCC 12's bounds sanitizer misreads the index of
+  // a member-pointer call written in one expression.
   if (LastAxis == kRasterAxis) {
-    (this->*kRasterPictures[RasterIndex - 1])();
+    const Picture picture = kRasterPictures[RasterIndex - 1];
+    (this->*picture)();
   } else if (LastAxis == kColourAxis) {
-    (this->*kColourPictures[ColourIndex - 1])();
+    const Picture picture = kColourPictures[ColourIndex - 1];
+    (this->*picture)();
   }
 }
 
