@@ -82,14 +82,20 @@ long MaxResidentKb() {
   return usage.ru_maxrss;
 }
 
+headless::RunResult RunKeys(const std::string& script) {
+  return headless::RunHeadless(
+      {script, "4", "51", "53", "54"},
+      [](kernel::Kernel& kernel, console::Console& console) { svga::Svga(kernel, console).Run(); });
+}
+
+// One untimed run first, so that the peak memory afterwards shows only what the timed runs
+// add: a program that kept memory per key would raise it.
 void KeyRun(benchmark::State& state) {
   const std::string script = KeyScript(static_cast<int>(state.range(0)));
+  RunKeys(script);
   const long before = MaxResidentKb();
   for (auto _ : state) {
-    const headless::RunResult run = headless::RunHeadless(
-        {script, "4", "51", "53", "54"}, [](kernel::Kernel& kernel, console::Console& console) {
-          svga::Svga(kernel, console).Run();
-        });
+    const headless::RunResult run = RunKeys(script);
     benchmark::DoNotOptimize(run.exitCode);
   }
   state.counters["keys"] = static_cast<double>(state.range(0));
