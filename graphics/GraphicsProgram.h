@@ -12,16 +12,17 @@
 
 namespace graphics {
 
+using console::ParsedNumber;
 using kernel::DetectCallback;
 using kernel::DriverImage;
-using console::ParsedNumber;
 
 // The base of every program class: the graphics kernel contract and the console services under
 // their own names, so that a picture reads as a sequence of SetColor, Rectangle, FloodFill ...
 // Texts are UTF-8 here and reach the kernel and the text screen as CP437, cut to 255 characters.
 class GraphicsProgram {
  public:
-  GraphicsProgram(kernel::Kernel& kernel, console::Console& console) : kernel_(kernel), console_(console) {}
+  GraphicsProgram(kernel::Kernel& kernel, console::Console& console)
+      : kernel_(kernel), console_(console) {}
 
  protected:
   // Drivers, fonts and opening
@@ -29,7 +30,9 @@ class GraphicsProgram {
     return kernel_.InstallUserDriver(name, std::move(detect));
   }
   int RegisterBGIdriver(const DriverImage& image) { return kernel_.RegisterBGIdriver(image); }
-  int RegisterBGIfont(std::span<const std::uint8_t> image) { return kernel_.RegisterBGIfont(image); }
+  int RegisterBGIfont(std::span<const std::uint8_t> image) {
+    return kernel_.RegisterBGIfont(image);
+  }
   void InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_view path) {
     kernel_.InitGraph(driver, mode, path);
   }
@@ -55,7 +58,9 @@ class GraphicsProgram {
   void SetFillStyle(int pattern, int colour) { kernel_.SetFillStyle(pattern, colour); }
   void FloodFill(int x, int y, int border) { kernel_.FloodFill(x, y, border); }
   void SetRGBPalette(int colour, int r, int g, int b) { kernel_.SetRGBPalette(colour, r, g, b); }
-  void SetTextStyle(int font, int direction, int size) { kernel_.SetTextStyle(font, direction, size); }
+  void SetTextStyle(int font, int direction, int size) {
+    kernel_.SetTextStyle(font, direction, size);
+  }
   void SetUserCharSize(int multX, int divX, int multY, int divY) {
     kernel_.SetUserCharSize(multX, divX, multY, divY);
   }

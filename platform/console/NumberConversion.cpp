@@ -35,7 +35,8 @@ ParsedNumber ParseNumber(std::string_view text) {
   for (; i < text.size(); ++i) {
     const int digit = DigitValue(text[i], hex);
     if (digit < 0) return Failure(i);
-    magnitude = static_cast<std::uint16_t>(magnitude * (hex ? 16u : 10u) + static_cast<unsigned>(digit));
+    magnitude =
+        static_cast<std::uint16_t>(magnitude * (hex ? 16u : 10u) + static_cast<unsigned>(digit));
   }
   if (negative) magnitude = static_cast<std::uint16_t>(0u - magnitude);
   return {static_cast<std::int16_t>(magnitude), 0};
@@ -43,8 +44,10 @@ ParsedNumber ParseNumber(std::string_view text) {
 
 std::string NumberText(long value, int width, int maxLength) {
   std::string text = std::to_string(value);
-  if (width > static_cast<int>(text.size())) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  if (maxLength >= 0 && static_cast<int>(text.size()) > maxLength) text.resize(static_cast<std::size_t>(maxLength));
+  if (width > static_cast<int>(text.size()))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  if (maxLength >= 0 && static_cast<int>(text.size()) > maxLength)
+    text.resize(static_cast<std::size_t>(maxLength));
   return text;
 }
 

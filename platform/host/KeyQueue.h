@@ -10,7 +10,9 @@ namespace host {
 // two bytes 0 and its scan code. Nothing typed is ever dropped.
 class KeyQueue {
  public:
-  void Push(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+  void Push(std::span<const std::uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  }
   void Push(std::uint8_t byte) { bytes_.push_back(byte); }
   bool Empty() const { return bytes_.empty(); }
   std::size_t Size() const { return bytes_.size(); }

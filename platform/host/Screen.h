@@ -15,7 +15,9 @@ struct Rgb6 {
 };
 
 // 8-bit value of a 6-bit intensity: round(v * 255 / 63).
-constexpr std::uint8_t To8Bit(std::uint8_t v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); }
+constexpr std::uint8_t To8Bit(std::uint8_t v) {
+  return static_cast<std::uint8_t>((v * 255 + 31) / 63);
+}
 
 inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 25;
@@ -33,7 +35,9 @@ struct TextScreen {
   int cursorColumn = 0;
   int cursorRow = 0;
 
-  TextCell& At(int column, int row) { return cells[static_cast<std::size_t>(row * kTextColumns + column)]; }
+  TextCell& At(int column, int row) {
+    return cells[static_cast<std::size_t>(row * kTextColumns + column)];
+  }
   const TextCell& At(int column, int row) const {
     return cells[static_cast<std::size_t>(row * kTextColumns + column)];
   }

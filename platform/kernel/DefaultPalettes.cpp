@@ -24,12 +24,12 @@ std::array<host::Rgb6, 256> BuildPalette256() {
   for (const auto& level : kLevels) {
     const std::uint8_t a = level[0];
     const std::uint8_t e = level[4];
-    for (int k = 0; k < 4; ++k) palette[n++] = {level[k], a, e};      // a..d, a, e
-    for (int k = 4; k > 0; --k) palette[n++] = {e, a, level[k]};      // e, a, e..b
-    for (int k = 0; k < 4; ++k) palette[n++] = {e, level[k], a};      // e, a..d, a
-    for (int k = 4; k > 0; --k) palette[n++] = {level[k], e, a};      // e..b, e, a
-    for (int k = 0; k < 4; ++k) palette[n++] = {a, e, level[k]};      // a, e, a..d
-    for (int k = 4; k > 0; --k) palette[n++] = {a, level[k], e};      // a, e..b, e
+    for (int k = 0; k < 4; ++k) palette[n++] = {level[k], a, e};  // a..d, a, e
+    for (int k = 4; k > 0; --k) palette[n++] = {e, a, level[k]};  // e, a, e..b
+    for (int k = 0; k < 4; ++k) palette[n++] = {e, level[k], a};  // e, a..d, a
+    for (int k = 4; k > 0; --k) palette[n++] = {level[k], e, a};  // e..b, e, a
+    for (int k = 0; k < 4; ++k) palette[n++] = {a, e, level[k]};  // a, e, a..d
+    for (int k = 4; k > 0; --k) palette[n++] = {a, level[k], e};  // a, e..b, e
   }
   // 248..255 stay black.
   return palette;
@@ -39,9 +39,22 @@ std::array<host::Rgb6, 256> BuildPalette256() {
 
 const std::array<host::Rgb6, 16>& DefaultPalette16() {
   static const std::array<host::Rgb6, 16> palette = {{
-      {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-      {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-      {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+      {0, 0, 0},
+      {0, 0, 42},
+      {0, 42, 0},
+      {0, 42, 42},
+      {42, 0, 0},
+      {42, 0, 42},
+      {42, 21, 0},
+      {42, 42, 42},
+      {21, 21, 21},
+      {21, 21, 63},
+      {21, 63, 21},
+      {21, 63, 63},
+      {63, 21, 21},
+      {63, 21, 63},
+      {63, 63, 21},
+      {63, 63, 63},
   }};
   return palette;
 }

@@ -1,90 +1,299 @@
 #include "platform/kernel/FloodFill.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kernel {
+namespace {
+
+constexpr int kBits = 64;
+
+// Bit i set where pixel i of the 64 at `p` has the border colour; `count` pixels are valid.
+std::uint64_t BorderMask(const std::uint8_t* p, int count, std::uint8_t border) {
+  std::uint64_t mask = 0;
+#if defined(__SSE2__)
+  if (count == kBits) {
+    const __m128i b = _mm_set1_epi8(static_cast<char>(border));
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, b)));
+      mask |= static_cast<std::uint64_t>(bits & 0xFFFFu) << (16 * k);
+    }
+    return mask;
+  }
+#endif
+  for (int i = 0; i < count; ++i) {
+    if (p[i] == border) mask |= std::uint64_t{1} << i;
+  }
+  return mask;
+}
+
+// Whether any of the `length` pixels at `p` has the border colour. Short stretches are
+// tested inline; long ones by the C library's vectorised search.
+bool HasBorder(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
+#if defined(__SSE2__)
+  if (length >= 16 && length <= 256) {
+    const __m128i b = _mm_set1_epi8(static_cast<char>(border));
+    // The last 16 pixels, overlapping the loop's last block where length is no multiple of 16.
+    __m128i hits =
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + length - 16)), b);
+    for (std::size_t i = 0; i + 16 <= length; i += 16) {
+      hits = _mm_or_si128(
+          hits, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), b));
+    }
+    return _mm_movemask_epi8(hits) != 0;
+  }
+#endif
+  return std::memchr(p, border, length) != nullptr;
+}
+
+// Sets `length` pixels at `p` to `fill`, short stretches inline.
+void FillPixels(std::uint8_t* p, std::size_t length, std::uint8_t fill) {
+#if defined(__SSE2__)
+  if (length >= 16 && length <= 256) {
+    const __m128i f = _mm_set1_epi8(static_cast<char>(fill));
+    std::size_t i = 0;
+    for (; i + 16 <= length; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), f);
+    if (i != length) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + length - 16), f);
+    return;
+  }
+#endif
+  std::memset(p, fill, length);
+}
+
+std::uint64_t BitsFrom(int bit) { return bit >= kBits ? 0 : ~std::uint64_t{0} << bit; }
+std::uint64_t BitsUpTo(int bit) {
+  return bit >= kBits - 1 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+}
+
+}  // namespace
 
 FloodFiller::FloodFiller() { stack_.reserve(kStackCapacity); }
 
 void FloodFiller::Prepare(int width, int height) {
-  const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (stamps_.size() < size) {
-    stamps_.assign(size, 0);
-    filledStamp_ = 0;
-    pendingStamp_ = 1;
+  wordsPerRow_ = (width + kBits - 1) / kBits;
+  const auto words = static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(height);
+  if (words > capacityWords_) {
+    visited_.assign(words, 0);
+    pending_.assign(words, 0);
+    capacityWords_ = words;
   }
 }
 
-void FloodFiller::NextGeneration() {
-  // Stamps of earlier fills differ from the new pair; on wrap-around the map starts afresh.
-  if (filledStamp_ >= 0xFFFC) {
-    std::fill(stamps_.begin(), stamps_.end(), std::uint16_t{0});
-    filledStamp_ = 0;
-  }
-  filledStamp_ = static_cast<std::uint16_t>(filledStamp_ + 2);
-  pendingStamp_ = static_cast<std::uint16_t>(filledStamp_ + 1);
+// Border pixels and done pixels block a run; bits beyond the row's end are blocked too.
+std::uint64_t FloodFiller::BlockedWord(int y, int word) const {
+  const std::uint64_t done = visited_[static_cast<std::size_t>(y * wordsPerRow_ + word)];
+  if (done == ~std::uint64_t{0}) return done;
+  const int first = word * kBits;
+  const int count = std::min(kBits, width_ - first);
+  const std::uint64_t beyond = count == kBits ? 0 : BitsFrom(count);
+  return done | beyond |
+         BorderMask(pixels_ + static_cast<std::size_t>(y) * width_ + first, count, border_);
 }
 
-// Pushes one seed for every run of fillable pixels of row y between left and right.
-void FloodFiller::PushRuns(host::FrameBuffer& frame, int left, int right, int y, std::uint8_t border) {
-  if (y < 0 || y >= frame.height) return;
-  const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width);
-  const std::uint8_t* row = frame.pixels.data() + rowStart;
-  int x = left;
-  while (x <= right) {
-    while (x <= right && (row[x] == border || Visited(rowStart + static_cast<std::size_t>(x)))) ++x;
-    if (x > right) break;
-    if (stack_.size() < kStackCapacity) {
-      stack_.push_back({x, y});
-    } else {
-      stamps_[rowStart + static_cast<std::size_t>(x)] = pendingStamp_;
-      overflowed_ = true;
+inline bool FloodFiller::Blocked(int x, int y) const {
+  if (pixels_[static_cast<std::size_t>(y) * width_ + x] == border_) return true;
+  const std::uint64_t done = visited_[static_cast<std::size_t>(y * wordsPerRow_ + x / kBits)];
+  return ((done >> (x % kBits)) & 1) != 0;
+}
+
+// The first x in [x, limit] whose blocked state is `blocked`, or limit + 1.
+int FloodFiller::NextWithState(int y, int x, int limit, bool blocked) const {
+  for (int word = x / kBits; word * kBits <= limit; ++word) {
+    std::uint64_t bits = BlockedWord(y, word);
+    if (!blocked) bits = ~bits;
+    if (word == x / kBits) bits &= BitsFrom(x % kBits);
+    if (bits != 0) return std::min(limit + 1, word * kBits + std::countr_zero(bits));
+  }
+  return limit + 1;
+}
+
+// The leftmost x of the unblocked stretch that ends at x (x itself unblocked).
+int FloodFiller::ExtendLeft(int y, int x) const {
+  for (int word = x / kBits; word >= 0; --word) {
+    std::uint64_t bits = BlockedWord(y, word);
+    if (word == x / kBits) bits &= BitsUpTo(x % kBits);
+    if (bits != 0) return word * kBits + (kBits - std::countl_zero(bits));
+  }
+  return 0;
+}
+
+inline void FloodFiller::SetVisitedBits(int y, int left, int right) {
+  std::uint64_t* row = visited_.data() + static_cast<std::size_t>(y * wordsPerRow_);
+  const int firstWord = left / kBits;
+  const int lastWord = right / kBits;
+  if (firstWord == lastWord) {
+    row[firstWord] |= BitsFrom(left % kBits) & BitsUpTo(right % kBits);
+  } else {
+    row[firstWord] |= BitsFrom(left % kBits);
+    std::fill(row + firstWord + 1, row + lastWord, ~std::uint64_t{0});
+    row[lastWord] |= BitsUpTo(right % kBits);
+  }
+}
+
+// Rows y1..y2 (either order) were filled from left to right: widen the box of bitmap words
+// that ClearTouchedWords clears afterwards.
+void FloodFiller::WidenTouchedBox(int y1, int y2, int left, int right) {
+  minY_ = std::min({minY_, y1, y2});
+  maxY_ = std::max({maxY_, y1, y2});
+  minWord_ = std::min(minWord_, left / kBits);
+  maxWord_ = std::max(maxWord_, right / kBits);
+}
+
+void FloodFiller::Push(const Run& run) {
+  if (stack_.size() < kStackCapacity) {
+    stack_.push_back(run);
+    return;
+  }
+  pending_[static_cast<std::size_t>(run.y * wordsPerRow_ + run.left / kBits)] |=
+      std::uint64_t{1} << (run.left % kBits);
+  overflowed_ = true;
+  anyPending_ = true;
+}
+
+// Pushes every run of fillable pixels of row y within left..right, reading each word once.
+void FloodFiller::PushRunsOfRow(int y, int left, int right) {
+  if (y < 0 || y >= height_) return;
+  const std::uint64_t* done = visited_.data() + static_cast<std::size_t>(y * wordsPerRow_);
+  // Common case: nothing of the row done yet and no border pixel in range: one run.
+  if (std::all_of(done + left / kBits, done + right / kBits + 1,
+                  [](std::uint64_t w) { return w == 0; }) &&
+      std::memchr(pixels_ + static_cast<std::size_t>(y) * width_ + left, border_,
+                  static_cast<std::size_t>(right - left + 1)) == nullptr) {
+    Push({y, left, right, true, true});
+    return;
+  }
+  int runStart = -1;
+  for (int word = left / kBits; word <= right / kBits; ++word) {
+    const int first = word * kBits;
+    std::uint64_t range = ~std::uint64_t{0};
+    if (first < left) range &= BitsFrom(left - first);
+    if (first + kBits - 1 > right) range &= BitsUpTo(right - first);
+    // Where everything in range is done already there is no need to look at the pixels.
+    const std::uint64_t blocked =
+        (~done[word] & range) == 0 ? ~std::uint64_t{0} : BlockedWord(y, word);
+    std::uint64_t open = ~blocked & range;
+    std::uint64_t closed = blocked & range;
+    int bit = runStart >= 0 ? 0 : -1;
+    for (;;) {
+      if (runStart < 0) {
+        open &= bit < 0 ? ~std::uint64_t{0} : BitsFrom(bit);
+        if (open == 0) break;
+        bit = std::countr_zero(open);
+        runStart = first + bit;
+      } else {
+        closed &= BitsFrom(bit);
+        if (closed == 0) break;
+        bit = std::countr_zero(closed);
+        const int runEnd = first + bit - 1;
+        Push({y, runStart, runEnd, runStart == left, false});
+        runStart = -1;
+      }
     }
-    while (x <= right && row[x] != border && !Visited(rowStart + static_cast<std::size_t>(x))) ++x;
+  }
+  if (runStart >= 0) Push({y, runStart, right, runStart == left, true});
+}
+
+// Fills the rows next to a filled span straight on in `direction` for as long as each is exactly
+// the same span (free inside, blocked at both ends) — the usual case inside a rectangle — and
+// hands the first row that differs to PushRunsOfRow. The row behind each walked row is the
+// span just filled, so it holds nothing more.
+void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8_t fill) {
+  const auto length = static_cast<std::size_t>(right - left + 1);
+  int row = y + direction;
+  for (; row >= 0 && row < height_; row += direction) {
+    const std::uint64_t* done = visited_.data() + static_cast<std::size_t>(row * wordsPerRow_);
+    std::uint8_t* pixels = pixels_ + static_cast<std::size_t>(row) * width_;
+    // A done pixel in a border-free stretch means the whole stretch is done: spans are
+    // filled to their full width, so testing `left` stands for all of it.
+    const bool sameSpan = ((done[left / kBits] >> (left % kBits)) & 1) == 0 &&
+                          (left == 0 || Blocked(left - 1, row)) &&
+                          (right + 1 == width_ || Blocked(right + 1, row)) &&
+                          !HasBorder(pixels + left, length, border_);
+    if (!sameSpan) break;
+    FillPixels(pixels + left, length, fill);
+    SetVisitedBits(row, left, right);
+  }
+  if (row != y + direction) WidenTouchedBox(y + direction, row - direction, left, right);
+  PushRunsOfRow(row, left, right);
+}
+
+// Moves marked runs from the pending bitmap onto the stack; false when none were left.
+bool FloodFiller::SweepPending() {
+  bool found = false;
+  overflowed_ = false;
+  for (int y = minY_; y <= maxY_; ++y) {
+    for (int word = minWord_; word <= maxWord_; ++word) {
+      std::uint64_t& bits = pending_[static_cast<std::size_t>(y * wordsPerRow_ + word)];
+      while (bits != 0) {
+        if (stack_.size() == kStackCapacity) {
+          overflowed_ = true;
+          return true;
+        }
+        const int bit = std::countr_zero(bits);
+        bits &= bits - 1;
+        const int x = word * kBits + bit;
+        stack_.push_back({y, x, x, true, true});
+        found = true;
+      }
+    }
+  }
+  return found;
+}
+
+void FloodFiller::ClearTouchedWords() {
+  const auto count = static_cast<std::size_t>(maxWord_ - minWord_ + 1);
+  for (int y = minY_; y <= maxY_; ++y) {
+    const auto start = static_cast<std::size_t>(y * wordsPerRow_ + minWord_);
+    for (std::size_t i = 0; i < count; ++i) visited_[start + i] = 0;
+    if (anyPending_) {
+      for (std::size_t i = 0; i < count; ++i) pending_[start + i] = 0;
+    }
   }
 }
 
-void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border, std::uint8_t fill) {
+void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
+                       std::uint8_t fill) {
   if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return;
   if (frame.At(x, y) == border) return;
   Prepare(frame.width, frame.height);
-  NextGeneration();
-  const int width = frame.width;
+  pixels_ = frame.pixels.data();
+  width_ = frame.width;
+  height_ = frame.height;
+  border_ = border;
+  minY_ = maxY_ = y;
+  minWord_ = maxWord_ = x / kBits;
   stack_.clear();
-  stack_.push_back({x, y});
   overflowed_ = false;
+  anyPending_ = false;
+  stack_.push_back({y, x, x, true, true});
 
-  for (;;) {
+  do {
     while (!stack_.empty()) {
-      const Seed seed = stack_.back();
+      const Run run = stack_.back();
       stack_.pop_back();
-      const std::size_t rowStart = static_cast<std::size_t>(seed.y) * static_cast<std::size_t>(width);
-      std::uint8_t* row = frame.pixels.data() + rowStart;
-      std::uint16_t* stamps = stamps_.data() + rowStart;
-      if (row[seed.x] == border || stamps[seed.x] == filledStamp_) continue;
-      int left = seed.x;
-      while (left > 0 && row[left - 1] != border && stamps[left - 1] != filledStamp_) --left;
-      int right = seed.x;
-      while (right + 1 < width && row[right + 1] != border && stamps[right + 1] != filledStamp_) ++right;
-      std::fill(row + left, row + right + 1, fill);
-      std::fill(stamps + left, stamps + right + 1, filledStamp_);
-      PushRuns(frame, left, right, seed.y - 1, border);
-      PushRuns(frame, left, right, seed.y + 1, border);
+      if (Blocked(run.left, run.y)) continue;  // filled meanwhile by a run that reached it
+      // An open end continues only if the next pixel is free; most runs stop at once.
+      const bool growLeft = run.openLeft && run.left > 0 && !Blocked(run.left - 1, run.y);
+      const bool growRight =
+          run.openRight && run.right + 1 < width_ && !Blocked(run.right + 1, run.y);
+      const int left = growLeft ? ExtendLeft(run.y, run.left - 1) : run.left;
+      const int right =
+          growRight ? NextWithState(run.y, run.right + 1, width_ - 1, true) - 1 : run.right;
+      std::memset(frame.pixels.data() + static_cast<std::size_t>(run.y) * width_ + left, fill,
+                  static_cast<std::size_t>(right - left + 1));
+      SetVisitedBits(run.y, left, right);
+      WidenTouchedBox(run.y, run.y, left, right);
+      WalkRows(run.y, left, right, -1, fill);
+      WalkRows(run.y, left, right, +1, fill);
     }
-    if (!overflowed_) break;
-    // Sweep for the seeds that did not fit on the stack.
-    overflowed_ = false;
-    for (std::size_t i = 0; i < stamps_.size() && i < frame.pixels.size(); ++i) {
-      if (stamps_[i] != pendingStamp_) continue;
-      if (stack_.size() == kStackCapacity) {
-        overflowed_ = true;
-        break;
-      }
-      stamps_[i] = 0;
-      stack_.push_back({static_cast<int>(i % static_cast<std::size_t>(width)),
-                        static_cast<int>(i / static_cast<std::size_t>(width))});
-    }
-  }
+  } while (overflowed_ && SweepPending());
+  ClearTouchedWords();
 }
 
 }  // namespace kernel

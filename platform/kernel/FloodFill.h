@@ -9,32 +9,55 @@ namespace kernel {
 
 // Iterative span flood fill: the 4-connected area of pixels not of the border colour around
 // the seed takes the fill colour, whatever colours it held (the fill colour among them).
-// Extra memory is bounded: a stamp per pixel, reserved when a mode opens, and a span stack of
-// fixed size; seeds that do not fit on the stack are marked in the stamp map and picked up by
-// a later sweep, so no fill ever allocates or recurses.
+// Which pixels are done is kept in a bitmap of its own, so pixels that already have the fill
+// colour are still passed through. Extra memory is bounded: two bitmaps reserved when a mode
+// opens and a run stack of fixed size; runs that do not fit on the stack are marked in the
+// pending bitmap and picked up by a sweep, so a fill never allocates or recurses.
 class FloodFiller {
  public:
   static constexpr std::size_t kStackCapacity = 4096;
 
   FloodFiller();
-  // Reserves the stamp map for a screen of this size; called when a mode opens.
+  // Reserves the bitmaps for a screen of this size; called when a mode opens.
   void Prepare(int width, int height);
   void Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border, std::uint8_t fill);
 
  private:
-  struct Seed {
-    int x;
+  // Fillable pixels left..right of row y; open ends may continue beyond them.
+  struct Run {
     int y;
+    int left;
+    int right;
+    bool openLeft;
+    bool openRight;
   };
-  bool Visited(std::size_t index) const { return stamps_[index] == filledStamp_; }
-  void PushRuns(host::FrameBuffer& frame, int left, int right, int y, std::uint8_t border);
-  void NextGeneration();
 
-  std::vector<std::uint16_t> stamps_;
-  std::uint16_t filledStamp_ = 0;
-  std::uint16_t pendingStamp_ = 1;
-  std::vector<Seed> stack_;
+  std::uint64_t BlockedWord(int y, int word) const;
+  bool Blocked(int x, int y) const;
+  int NextWithState(int y, int x, int limit, bool blocked) const;
+  int ExtendLeft(int y, int x) const;
+  void SetVisitedBits(int y, int left, int right);
+  void WidenTouchedBox(int y1, int y2, int left, int right);
+  void PushRunsOfRow(int y, int left, int right);
+  void WalkRows(int y, int left, int right, int direction, std::uint8_t fill);
+  void Push(const Run& run);
+  bool SweepPending();
+  void ClearTouchedWords();
+
+  std::vector<std::uint64_t> visited_;
+  std::vector<std::uint64_t> pending_;
+  std::size_t capacityWords_ = 0;
+  int wordsPerRow_ = 0;
+  std::vector<Run> stack_;
   bool overflowed_ = false;
+  bool anyPending_ = false;
+
+  // The fill in progress.
+  std::uint8_t* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::uint8_t border_ = 0;
+  int minY_ = 0, maxY_ = 0, minWord_ = 0, maxWord_ = 0;
 };
 
 }  // namespace kernel

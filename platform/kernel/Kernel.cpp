@@ -25,7 +25,8 @@ constexpr std::string_view kFontFileNames[11] = {"",     "TRIP", "LITT", "SANS",
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
   });
 }
 
@@ -110,7 +111,7 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   if (driver == 0) {
     if (drivers_.empty()) return fail(grNotDetected);
     chosen = &drivers_.back();
-    chosenMode = chosen->detect ? chosen->detect() : grError;
+    chosenMode = chosen->detect ? chosen->detect() : static_cast<int>(grError);
   } else {
     const int index = driver - kUserDriverBase;
     if (index < 0 || index >= static_cast<int>(drivers_.size())) return fail(grNotDetected);
@@ -125,7 +126,8 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   frame.width = entry.width;
   frame.height = entry.height;
   frame.colours = image.colours;
-  frame.pixels.assign(static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height), 0);
+  frame.pixels.assign(
+      static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height), 0);
   if (image.colours == 256) {
     frame.palette = DefaultPalette256();
   } else {
@@ -212,7 +214,9 @@ void Kernel::LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
-void Kernel::LineRel(int dx, int dy) { LineTo(SaturatingAdd(state_.x, dx), SaturatingAdd(state_.y, dy)); }
+void Kernel::LineRel(int dx, int dy) {
+  LineTo(SaturatingAdd(state_.x, dx), SaturatingAdd(state_.y, dy));
+}
 
 void Kernel::Line(int x1, int y1, int x2, int y2) { DrawLine(x1, y1, x2, y2); }
 
@@ -230,7 +234,8 @@ void Kernel::Circle(int x, int y, int radius) {
   // y radius = r * 4/3 * height / width, rounded
   const long long w = std::max(1, screen_.graphics.width);
   const long long h = screen_.graphics.height;
-  const long ry = static_cast<long>(std::min<long long>((rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
+  const long ry =
+      static_cast<long>(std::min<long long>((rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
   Raster raster(screen_.graphics);
   const std::uint8_t colour = ColourByte(state_.colour);
   DrawEllipse(raster, x, y, rx, ry, colour);
@@ -272,13 +277,15 @@ void Kernel::FloodFill(int x, int y, int border) {
 
 void Kernel::SetRGBPalette(int colour, int r, int g, int b) {
   if (colour < 0 || colour >= screen_.graphics.colours) return;
-  screen_.graphics.palette[static_cast<std::size_t>(colour)] = {
-      static_cast<std::uint8_t>(r & 63), static_cast<std::uint8_t>(g & 63), static_cast<std::uint8_t>(b & 63)};
+  screen_.graphics.palette[static_cast<std::size_t>(colour)] = {static_cast<std::uint8_t>(r & 63),
+                                                                static_cast<std::uint8_t>(g & 63),
+                                                                static_cast<std::uint8_t>(b & 63)};
 }
 
 const StrokeFont* Kernel::FontForText(int font) {
   if (font <= 0 || font > 10) return nullptr;
-  return fonts_[static_cast<std::size_t>(font)] ? &*fonts_[static_cast<std::size_t>(font)] : nullptr;
+  return fonts_[static_cast<std::size_t>(font)] ? &*fonts_[static_cast<std::size_t>(font)]
+                                                : nullptr;
 }
 
 void Kernel::SetTextStyle(int font, int direction, int size) {
@@ -315,7 +322,8 @@ void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
 
 void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
   Raster raster(screen_.graphics);
-  DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437, ColourByte(state_.colour));
+  DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437,
+           ColourByte(state_.colour));
 }
 
 }  // namespace kernel

@@ -54,14 +54,23 @@ void Raster::ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour) {
     first = std::max(first, majorStart - (majorLimit - 1));
     last = std::min(last, majorStart);
   }
+  if (first > last) return;
+  // offset(i) = floor((2 i minor + major) / (2 major)), stepped with its remainder.
+  const Wide start = Wide{2} * first * minor + major;
+  long long offset = static_cast<long long>(start / (Wide{2} * major));
+  long long remainder = static_cast<long long>(start % (Wide{2} * major));
   for (long long i = first; i <= last; ++i) {
-    const Wide offset = (Wide{2} * i * minor + major) / (Wide{2} * major);
     const long long a = majorStart + majorStep * i;
-    const auto b = static_cast<long long>(minorStart + minorStep * offset);
+    const long long b = minorStart + minorStep * offset;
     if (xMajor) {
       Plot(static_cast<long>(a), static_cast<long>(b), colour);
     } else {
       Plot(static_cast<long>(b), static_cast<long>(a), colour);
+    }
+    remainder += 2 * minor;
+    if (remainder >= 2 * major) {
+      remainder -= 2 * major;
+      ++offset;
     }
   }
 }

@@ -14,7 +14,9 @@ class Raster {
 
   int Width() const { return frame_.width; }
   int Height() const { return frame_.height; }
-  bool Inside(long x, long y) const { return x >= 0 && y >= 0 && x < frame_.width && y < frame_.height; }
+  bool Inside(long x, long y) const {
+    return x >= 0 && y >= 0 && x < frame_.width && y < frame_.height;
+  }
 
   std::uint8_t Get(int x, int y) const { return frame_.pixels[Index(x, y)]; }
   void Set(int x, int y, std::uint8_t colour) { frame_.pixels[Index(x, y)] = colour; }
@@ -29,11 +31,14 @@ class Raster {
   // A one-pixel line from end point to end point (both set), clipped.
   void ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour);
 
-  std::uint8_t* Row(int y) { return frame_.pixels.data() + static_cast<std::size_t>(y) * frame_.width; }
+  std::uint8_t* Row(int y) {
+    return frame_.pixels.data() + static_cast<std::size_t>(y) * frame_.width;
+  }
 
  private:
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) +
+           static_cast<std::size_t>(x);
   }
   host::FrameBuffer& frame_;
 };

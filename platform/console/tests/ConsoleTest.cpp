@@ -1,7 +1,6 @@
-#include "platform/console/Console.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/console/Console.h"
 #include "platform/console/ProgramExit.h"
 #include "platform/host/testing/FakeHost.h"
 
@@ -23,7 +22,8 @@ class ConsoleFixture : public ::testing::Test {
   }
   std::string Row(int row) const {
     std::string text;
-    for (int c = 0; c < host::kTextColumns; ++c) text += static_cast<char>(screen.text.At(c, row).character);
+    for (int c = 0; c < host::kTextColumns; ++c)
+      text += static_cast<char>(screen.text.At(c, row).character);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
   int ExitCodeOf(const std::function<void()>& action) {
@@ -46,7 +46,8 @@ TEST_F(ConsoleFixture, ExtendedKeysGiveZeroThenTheScanCode) {
   EXPECT_EQ(console.ReadKeyByte(), 0x3B);
   EXPECT_EQ(console.ReadKeyByte(), 'a');
   EXPECT_EQ(console.TypedKeyCount(), 2);
-  EXPECT_EQ(ExitCodeOf([&] { console.ReadKeyByte(); }), 0) << "a used-up script ends a headless run";
+  EXPECT_EQ(ExitCodeOf([&] { console.ReadKeyByte(); }), 0)
+      << "a used-up script ends a headless run";
 }
 
 TEST_F(ConsoleFixture, AKeyIsTypedOnlyAfterThePreviousIsTakenAndItsPauseHasPassed) {

@@ -1,6 +1,6 @@
-#include "platform/console/NumberConversion.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/console/NumberConversion.h"
 
 namespace console {
 namespace {
@@ -12,11 +12,11 @@ TEST(ParseNumber, ReadsSignsDecimalAndHexAndReportsTheFirstBadPosition) {
     int code;
   };
   const Case cases[] = {
-      {"", 0, 1},        {" 12", 12, 0},    {"+5", 5, 0},     {"-3", -3, 0},     {"$10", 16, 0},
-      {"$ff", 255, 0},   {"$FF", 255, 0},   {"-$10", -16, 0}, {"+", 0, 2},       {"$", 0, 2},
-      {"-$", 0, 3},      {"   ", 0, 4},     {"4x", 0, 2},     {"x", 0, 1},       {"99999", -31073, 0},
-      {"65536", 0, 0},   {"32768", -32768, 0}, {"12 ", 0, 3}, {"$1g", 0, 3},     {"1e3", 0, 2},
-      {"--1", 0, 2},     {"$7fffff", -1, 0}, {"0", 0, 0},     {"-0", 0, 0},      {"5x", 0, 2},
+      {"", 0, 1},      {" 12", 12, 0},       {"+5", 5, 0},     {"-3", -3, 0}, {"$10", 16, 0},
+      {"$ff", 255, 0}, {"$FF", 255, 0},      {"-$10", -16, 0}, {"+", 0, 2},   {"$", 0, 2},
+      {"-$", 0, 3},    {"   ", 0, 4},        {"4x", 0, 2},     {"x", 0, 1},   {"99999", -31073, 0},
+      {"65536", 0, 0}, {"32768", -32768, 0}, {"12 ", 0, 3},    {"$1g", 0, 3}, {"1e3", 0, 2},
+      {"--1", 0, 2},   {"$7fffff", -1, 0},   {"0", 0, 0},      {"-0", 0, 0},  {"5x", 0, 2},
   };
   for (const Case& c : cases) {
     const ParsedNumber parsed = ParseNumber(c.text);

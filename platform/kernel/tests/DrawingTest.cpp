@@ -15,9 +15,9 @@ TEST_F(Drawing, LinesSetBothEndPointsInEveryDirection) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  const Case cases[] = {{10, 10, 100, 10}, {100, 20, 10, 20}, {50, 5, 50, 90},  {60, 90, 60, 5},
-                        {10, 10, 200, 57}, {200, 57, 10, 10}, {5, 300, 40, 100}, {40, 100, 5, 300},
-                        {7, 7, 7, 7}};
+  const Case cases[] = {{10, 10, 100, 10}, {100, 20, 10, 20}, {50, 5, 50, 90},
+                        {60, 90, 60, 5},   {10, 10, 200, 57}, {200, 57, 10, 10},
+                        {5, 300, 40, 100}, {40, 100, 5, 300}, {7, 7, 7, 7}};
   for (const Case& c : cases) {
     kernel.ClearDevice();
     kernel.Line(c.x1, c.y1, c.x2, c.y2);
@@ -79,7 +79,7 @@ TEST_F(Drawing, ExtremeCoordinatesAreClippedWithoutStrayWrites) {
     for (int b : extremes) {
       kernel.Line(a, b, b, a);
       kernel.Line(a, 10, b, 470);
-      kernel.Rectangle(a, b, -a / 2, b / 3);
+      kernel.Rectangle(a, b, -(a / 2), b / 3);
       kernel.PutPixel(a, b, 3);
       kernel.Circle(a, b, 30000);
       kernel.FloodFill(a, b, 15);
@@ -132,7 +132,9 @@ TEST_F(Drawing, CirclesAreClosedThinAndSymmetricAt640x480) {
     // A circle is also symmetric about its diagonals.
     for (int y = 239 - r; y <= 239 + r; ++y) {
       for (int x = 319 - r; x <= 319 + r; ++x) {
-        if (kernel.GetPixel(x, y) == 15) ASSERT_EQ(kernel.GetPixel(319 + (y - 239), 239 + (x - 319)), 15);
+        if (kernel.GetPixel(x, y) == 15) {
+          ASSERT_EQ(kernel.GetPixel(319 + (y - 239), 239 + (x - 319)), 15);
+        }
       }
     }
   }
@@ -165,13 +167,14 @@ TEST(DefaultPalettes, HoldTheStandardValues) {
   EXPECT_EQ(p16[9], (host::Rgb6{21, 21, 63}));
   const auto& p = DefaultPalette256();
   const std::pair<int, host::Rgb6> samples[] = {
-      {14, {63, 63, 21}}, {16, {0, 0, 0}},    {23, {24, 24, 24}}, {31, {63, 63, 63}},
-      {32, {0, 0, 63}},   {33, {16, 0, 63}},  {36, {63, 0, 63}},  {40, {63, 0, 0}},
-      {44, {63, 63, 0}},  {48, {0, 63, 0}},   {52, {0, 63, 63}},  {55, {0, 16, 63}},
-      {56, {31, 31, 63}}, {104, {0, 0, 28}},  {176, {0, 0, 16}},  {247, {11, 12, 16}},
+      {14, {63, 63, 21}}, {16, {0, 0, 0}},   {23, {24, 24, 24}}, {31, {63, 63, 63}},
+      {32, {0, 0, 63}},   {33, {16, 0, 63}}, {36, {63, 0, 63}},  {40, {63, 0, 0}},
+      {44, {63, 63, 0}},  {48, {0, 63, 0}},  {52, {0, 63, 63}},  {55, {0, 16, 63}},
+      {56, {31, 31, 63}}, {104, {0, 0, 28}}, {176, {0, 0, 16}},  {247, {11, 12, 16}},
       {248, {0, 0, 0}},   {255, {0, 0, 0}},
   };
-  for (const auto& [index, rgb] : samples) EXPECT_EQ(p[static_cast<std::size_t>(index)], rgb) << index;
+  for (const auto& [index, rgb] : samples)
+    EXPECT_EQ(p[static_cast<std::size_t>(index)], rgb) << index;
 }
 
 }  // namespace

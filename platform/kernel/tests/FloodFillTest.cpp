@@ -10,10 +10,11 @@ namespace {
 using Fill = KernelFixture;
 
 // Reference: breadth-first fill of the 4-connected area not of the border colour.
-std::vector<std::uint8_t> ReferenceFill(const host::FrameBuffer& frame, int sx, int sy, std::uint8_t border,
-                                        std::uint8_t fill) {
+std::vector<std::uint8_t> ReferenceFill(const host::FrameBuffer& frame, int sx, int sy,
+                                        std::uint8_t border, std::uint8_t fill) {
   std::vector<std::uint8_t> out = frame.pixels;
-  if (sx < 0 || sy < 0 || sx >= frame.width || sy >= frame.height || frame.At(sx, sy) == border) return out;
+  if (sx < 0 || sy < 0 || sx >= frame.width || sy >= frame.height || frame.At(sx, sy) == border)
+    return out;
   std::vector<bool> seen(out.size());
   std::deque<std::pair<int, int>> queue{{sx, sy}};
   seen[static_cast<std::size_t>(sy * frame.width + sx)] = true;
@@ -94,7 +95,8 @@ TEST_F(Fill, MatchesAReferenceFillOnClutteredScreens) {
       kernel.SetColor(static_cast<int>(random() % 4) == 0 ? 15 : static_cast<int>(random() % 15));
       const int x = static_cast<int>(random() % 1280);
       const int y = static_cast<int>(random() % 1024);
-      kernel.Line(x, y, x + static_cast<int>(random() % 200) - 100, y + static_cast<int>(random() % 200) - 100);
+      kernel.Line(x, y, x + static_cast<int>(random() % 200) - 100,
+                  y + static_cast<int>(random() % 200) - 100);
     }
     for (int y = 1; y < 1024; y += 2) {  // a comb of short walls: thousands of runs per row pair
       for (int x = 3 + (y / 2 % 2); x < 1280; x += 4) kernel.PutPixel(x, y, 15);

@@ -11,11 +11,15 @@ TEST_F(KernelSetup, ModesComeFromTheDriverTables) {
     int mode, width, height, colours;
   };
   const Case cases[] = {
-      {Oak16Driver(), 1, 320, 200, 16},   {Oak16Driver(), 3, 640, 350, 16},
-      {Oak16Driver(), 7, 1280, 1024, 16}, {Vga16Driver(), 14, 960, 720, 16},
+      {Oak16Driver(), 1, 320, 200, 16},
+      {Oak16Driver(), 3, 640, 350, 16},
+      {Oak16Driver(), 7, 1280, 1024, 16},
+      {Vga16Driver(), 14, 960, 720, 16},
       {Vga16Driver(), 20, kFreeFormatMode.width, kFreeFormatMode.height, 16},
-      {Vga16Driver(), 55, 1600, 1024, 16}, {Vga256Driver(), 33, 512, 480, 256},
-      {Vga256Driver(), 74, 1024, 1024, 256}, {Vga256Driver(), 81, 1024, 768, 256},
+      {Vga16Driver(), 55, 1600, 1024, 16},
+      {Vga256Driver(), 33, 512, 480, 256},
+      {Vga256Driver(), 74, 1024, 1024, 256},
+      {Vga256Driver(), 81, 1024, 768, 256},
   };
   for (const Case& c : cases) {
     Open(c.driver, c.mode);
@@ -69,7 +73,8 @@ TEST_F(KernelSetup, FailuresSetTheirCodeInResultAndDriverVariable) {
   EXPECT_EQ(kernel.GraphResult(), grOk) << "GraphResult clears";
 
   int detected = 4;
-  EXPECT_GE(kernel.InstallUserDriver("OAK16", [&] { return static_cast<std::int16_t>(detected); }), 0);
+  EXPECT_GE(kernel.InstallUserDriver("OAK16", [&] { return static_cast<std::int16_t>(detected); }),
+            0);
   driver = 0;
   kernel.InitGraph(driver, mode, "");
   EXPECT_EQ(driver, grFileNotFound) << "driver image not registered";
