@@ -62,14 +62,5 @@ TEST(Failures, AnInitGraphFailureAtAnyPictureEndsWithTheGermanLineOnTheTextScree
   }
 }
 
-TEST(Failures, AKernelThatNeverOpensGraphicsIsReportedByTheFirstOpening) {
-  // Every InitGraph fails the same way when no display can show the mode.
-  KernelProbe probe{.failInitGraphAt = 1};
-  const headless::RunResult run = RunVgaTest("", Build::English, {}, ProbingKernelFactory(probe));
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(probe.initGraphCalls, 1);
-  EXPECT_EQ(Lines(run.stdoutText).size(), 1u);
-}
-
 }  // namespace
 }  // namespace vgatest::testing

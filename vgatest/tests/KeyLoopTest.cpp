@@ -77,7 +77,8 @@ class KeyLoopTones : public ::testing::Test {
 TEST_F(KeyLoopTones, AKeyNotInTheTableLeavesThePictureAndPlaysNoTone) {
   const headless::RunResult greyScale = Run("F2");
   ASSERT_EQ(Tones(), 2) << "after the start picture and after the grey scale";
-  const headless::RunResult withStrayKeys = Run("F2 a Enter Up Alt+A");
+  // Typed 10 ms apart: the loop's check for a waiting key comes before the next one.
+  const headless::RunResult withStrayKeys = Run("F2 a wait=10 Enter wait=10 Up wait=10 Alt+A");
   EXPECT_EQ(withStrayKeys.exitCode, 0);
   EXPECT_EQ(Tones(), 2);
   EXPECT_TRUE(SameScreen(withStrayKeys.screen, greyScale.screen));

@@ -35,7 +35,7 @@ const std::vector<PictureProbes>& ProbeTable() {
         {80, 477, 15, "bottom band: unseeded cell"},
         {0, 0, 7, "the white frame is redrawn light grey"},
         {30, 30, 7, "inner field light grey"},
-        {68, 100, 15, "white grid over the blocks"},
+        {30, 68, 15, "white grid in the light grey field"},
         {69, 300, 0, "first grating stripe 69..72"},
         {73, 300, 15, "and its white gap"},
         {570, 300, 0, "last one-pixel stripe"},
