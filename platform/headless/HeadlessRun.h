@@ -21,9 +21,9 @@ using KernelFactory = std::function<std::unique_ptr<kernel::Kernel>(host::Screen
 
 struct RunResult {
   int exitCode = 0;
-  host::Screen screen;      // the screen as the run ended
-  std::string stdoutText;   // the text screen's echo, lines ending in '\n'
-  std::string stderrText;   // the host's own messages
+  host::Screen screen;     // the screen as the run ended
+  std::string stdoutText;  // the text screen's echo, lines ending in '\n'
+  std::string stderrText;  // the host's own messages
   std::int64_t endMicros = 0;
   int typedKeys = 0;
 };

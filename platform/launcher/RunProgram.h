@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/headless/HeadlessRun.h"
@@ -15,5 +18,9 @@ struct ProgramInfo {
 // display), runs the body and returns the exit code (130/143 after SIGINT/SIGTERM, 2 for bad
 // options).
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const headless::ProgramBody& body);
+
+// The same on the words after the program name, with stdout and stderr given.
+int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
+               const headless::ProgramBody& body, std::ostream& out, std::ostream& err);
 
 }  // namespace launcher

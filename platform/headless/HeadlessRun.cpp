@@ -1,0 +1,47 @@
+#include "platform/headless/HeadlessRun.h"
+
+#include <sstream>
+
+#include "platform/headless/HeadlessHost.h"
+#include "platform/headless/ProgramRun.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/StopSignal.h"
+
+namespace headless {
+
+RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& body,
+                      const KernelFactory& makeKernel) {
+  RunResult result;
+  std::string error;
+  const std::optional<host::CommandLine> line = host::ParseCommandLine(args, error);
+  if (!line) {
+    result.exitCode = kExitBadCommandLine;
+    result.stderrText = error + '\n';
+    return result;
+  }
+  if (line->options.help) {
+    result.stdoutText = host::HostUsage("program", "A program run headless.");
+    return result;
+  }
+  if (line->options.version) {
+    result.stdoutText = host::VersionText("program");
+    return result;
+  }
+
+  const host::ScopedStopSignalHandlers handlers;
+  host::ClearStopSignal();
+  std::ostringstream out;
+  std::ostringstream errors;
+  HeadlessHost host(out);
+  const RunRecord record =
+      RunProgramOn(line->options, line->words, result.screen, host, body, makeKernel, errors);
+  host::ClearStopSignal();
+  result.exitCode = record.exitCode;
+  result.endMicros = record.endMicros;
+  result.typedKeys = record.typedKeys;
+  result.stdoutText = out.str();
+  result.stderrText = errors.str();
+  return result;
+}
+
+}  // namespace headless

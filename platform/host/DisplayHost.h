@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/host/Host.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/Screen.h"
+
+namespace host {
+
+// The host that shows a run on a real display. It is defined by the display library a program
+// is linked with; a build without one links a definition that always answers nullptr. Returns
+// nullptr, with the reason in `whyNot`, when no display can be used. `screen` is what the host
+// presents; `echo` takes the text screen's echo while no window shows it.
+std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, const Screen& screen,
+                                      std::ostream& echo, std::string& whyNot);
+
+}  // namespace host

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "platform/host/Screen.h"
+
+namespace host {
+
+// Hands out the colour numbers of row `y` of the picture (`width` bytes). The pointer must stay
+// valid until the next call.
+using PngRowSource = const std::uint8_t* (*)(const void* context, int y);
+
+// Writes an 8-bit palette PNG with one PLTE entry per palette colour (6-bit intensities scaled
+// to 8 bits). Rows go straight from the source to libpng. Throws HostError when the file cannot
+// be written.
+void WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                     std::span<const Rgb6> palette, PngRowSource rows, const void* context);
+
+}  // namespace host

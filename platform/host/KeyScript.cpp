@@ -1,0 +1,171 @@
+#include "platform/host/KeyScript.h"
+
+#include <array>
+#include <cctype>
+
+namespace host {
+namespace {
+
+constexpr std::int64_t kMicrosPerMs = 1000;
+constexpr std::size_t kMaxWaitDigits = 9;  // up to 999999999 ms per wait= token
+
+struct NamedKey {
+  std::string_view name;
+  std::uint8_t code;  // the character code of a plain key, the scan code of an extended one
+  bool extended;
+};
+
+constexpr std::array<NamedKey, 17> kNamedKeys = {{
+    {"F11", 133, true},
+    {"F12", 134, true},
+    {"Up", 72, true},
+    {"Down", 80, true},
+    {"Left", 75, true},
+    {"Right", 77, true},
+    {"Home", 71, true},
+    {"End", 79, true},
+    {"PgUp", 73, true},
+    {"PgDn", 81, true},
+    {"Ins", 82, true},
+    {"Del", 83, true},
+    {"Esc", 27, false},
+    {"Space", 32, false},
+    {"Enter", 13, false},
+    {"Tab", 9, false},
+    {"Backspace", 8, false},
+}};
+
+// Scan codes of the letter keys A..Z, in alphabetical order.
+constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                           36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                           31, 20, 22, 47, 17, 45, 21, 44};
+
+// Scan codes of F1 with no modifier, Shift, Ctrl and Alt; F2..F10 follow each.
+constexpr std::uint8_t kF1 = 59;
+constexpr std::uint8_t kShiftF1 = 84;
+constexpr std::uint8_t kCtrlF1 = 94;
+constexpr std::uint8_t kAltF1 = 104;
+constexpr std::uint8_t kAlt1 = 120;  // Alt+1 .. Alt+9, then Alt+0
+
+std::vector<std::uint8_t> Extended(int scanCode) {
+  return {0, static_cast<std::uint8_t>(scanCode)};
+}
+
+// The number n of "Fn" for n = 1..10, else 0.
+int FunctionKeyNumber(std::string_view name) {
+  if (name.size() < 2 || name.size() > 3 || name[0] != 'F') return 0;
+  if (name == "F10") return 10;
+  if (name.size() == 2 && name[1] >= '1' && name[1] <= '9') return name[1] - '0';
+  return 0;
+}
+
+std::optional<std::vector<std::uint8_t>> ModifiedKeyBytes(std::string_view modifier,
+                                                          std::string_view key) {
+  const int function = FunctionKeyNumber(key);
+  if (modifier == "Shift" && function > 0) return Extended(kShiftF1 + function - 1);
+  if (modifier == "Ctrl" && function > 0) return Extended(kCtrlF1 + function - 1);
+  if (modifier == "Alt" && function > 0) return Extended(kAltF1 + function - 1);
+  if (key.size() != 1) return std::nullopt;
+  const char c = key[0];
+  if (modifier == "Ctrl" && c >= 'A' && c <= 'Z')
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(c - 'A' + 1)};
+  if (modifier == "Alt" && c >= 'A' && c <= 'Z')
+    return Extended(kLetterScanCodes[static_cast<std::size_t>(c - 'A')]);
+  if (modifier == "Alt" && c >= '1' && c <= '9') return Extended(kAlt1 + c - '1');
+  if (modifier == "Alt" && c == '0') return Extended(kAlt1 + 9);
+  return std::nullopt;
+}
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The pause of a `wait=MS` token, or nullopt when MS is not a whole number.
+std::optional<std::int64_t> WaitMicros(std::string_view digits) {
+  if (digits.empty() || digits.size() > kMaxWaitDigits) return std::nullopt;
+  std::int64_t ms = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    ms = ms * 10 + (c - '0');
+  }
+  return ms * kMicrosPerMs;
+}
+
+// Splits a group such as "a&F2" or "&&b" into its keys; '&' right at a key's start is the key
+// itself. Returns false when the group is malformed ("a&", "&&").
+bool ParseGroup(std::string_view word, std::vector<ScriptKey>& keys, std::string& error) {
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = start + 1;
+    if (word[start] != '&') end = std::min(word.find('&', start), word.size());
+    const std::string_view token = word.substr(start, end - start);
+    std::optional<std::vector<std::uint8_t>> bytes = KeyTokenBytes(token);
+    if (!bytes) {
+      error = token.starts_with("wait=") ? "a pause cannot be part of a group: " + std::string(word)
+                                         : "unknown key '" + std::string(token) + "'";
+      return false;
+    }
+    keys.push_back({std::string(token), std::move(*bytes)});
+    if (end == word.size()) return true;
+    start = end + 1;  // skips the joining '&'
+    if (start == word.size()) {
+      error = "group ends with '&': " + std::string(word);
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> KeyTokenBytes(std::string_view token) {
+  if (token.size() == 1) {
+    const char c = token[0];
+    if (c > ' ' && c < 0x7F) return std::vector<std::uint8_t>{static_cast<std::uint8_t>(c)};
+    return std::nullopt;
+  }
+  if (const int function = FunctionKeyNumber(token); function > 0)
+    return Extended(kF1 + function - 1);
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.name != token) continue;
+    if (key.extended) return Extended(key.code);
+    return std::vector<std::uint8_t>{key.code};
+  }
+  const std::size_t plus = token.find('+');
+  if (plus == std::string_view::npos || plus == 0) return std::nullopt;
+  return ModifiedKeyBytes(token.substr(0, plus), token.substr(plus + 1));
+}
+
+std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {
+  KeyScript script;
+  std::int64_t pause = 0;
+  bool waited = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (IsBlank(text[pos])) {
+      ++pos;
+      continue;
+    }
+    std::size_t end = pos;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    const std::string_view word = text.substr(pos, end - pos);
+    pos = end;
+    if (word.starts_with("wait=")) {
+      const std::optional<std::int64_t> micros = WaitMicros(word.substr(5));
+      if (!micros) {
+        error = "malformed pause '" + std::string(word) + "' (wait=MS, MS a whole number of ms)";
+        return std::nullopt;
+      }
+      pause += *micros;
+      waited = true;
+      continue;
+    }
+    ScriptStep step;
+    if (!ParseGroup(word, step.keys, error)) return std::nullopt;
+    if (waited) step.pauseMicros = pause;
+    script.steps.push_back(std::move(step));
+    pause = 0;
+    waited = false;
+  }
+  script.trailingPauseMicros = pause;
+  return script;
+}
+
+}  // namespace host

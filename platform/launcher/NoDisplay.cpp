@@ -1,0 +1,12 @@
+// The display host of a build without a display library.
+#include "platform/host/DisplayHost.h"
+
+namespace host {
+
+std::unique_ptr<Host> MakeDisplayHost(const HostOptions&, const Screen&, std::ostream&,
+                                      std::string& whyNot) {
+  whyNot = "this build has no display support";
+  return nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,78 @@
+#include "platform/launcher/RunProgram.h"
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "platform/headless/HeadlessHost.h"
+#include "platform/headless/ProgramRun.h"
+#include "platform/host/DisplayHost.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/StopSignal.h"
+#include "platform/launcher/NoDisplayHost.h"
+
+namespace launcher {
+namespace {
+
+// The reason as one line: control characters from the command line would break it up.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) c = '?';
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
+               const headless::ProgramBody& body, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<host::CommandLine> line = host::ParseCommandLine(args, error);
+  if (!line) {
+    err << info.name << ": " << OneLine(error) << " (see --help)\n";
+    return headless::kExitBadCommandLine;
+  }
+  const host::HostOptions& options = line->options;
+  if (options.help) {
+    out << host::HostUsage(info.name, info.summary);
+    return 0;
+  }
+  if (options.version) {
+    out << host::VersionText(info.name);
+    return 0;
+  }
+
+  host::Screen screen;
+  std::unique_ptr<host::Host> runHost;
+  NoDisplayHost* noDisplay = nullptr;
+  std::string whyNoDisplay;
+  if (options.headless) {
+    runHost = std::make_unique<headless::HeadlessHost>(out);
+  } else {
+    runHost = host::MakeDisplayHost(options, screen, out, whyNoDisplay);
+    if (!runHost) {
+      auto fallback = std::make_unique<NoDisplayHost>(out);
+      noDisplay = fallback.get();
+      runHost = std::move(fallback);
+    }
+  }
+
+  const headless::RunRecord record =
+      headless::RunProgramOn(options, line->words, screen, *runHost, body, {}, err);
+  out.flush();
+  if (noDisplay != nullptr && noDisplay->RefusedGraphics()) {
+    err << info.name << ": no display for the graphics (" << whyNoDisplay
+        << "); run with --headless to draw into files\n";
+  }
+  return record.exitCode;
+}
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const headless::ProgramBody& body) {
+  host::InstallStopSignalHandlers();
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const int code = RunProgram(args, info, body, std::cout, std::cerr);
+  std::cout.flush();
+  return code;
+}
+
+}  // namespace launcher

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "platform/launcher/RunProgram.h"
+
+extern char** environ;
+
+namespace launcher {
+namespace {
+
+constexpr ProgramInfo kInfo{"demo", "A demo program."};
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Outcome Launch(std::vector<std::string> args, const headless::ProgramBody& body) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunProgram(args, kInfo, body, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// Opens 640 x 480 in 16 colours and, if that fails, writes its failure line and ends with 1.
+void OpensGraphics(kernel::Kernel& kernel, console::Console& console) {
+  kernel.InstallUserDriver("OAK16", [] { return std::int16_t{4}; });
+  kernel.RegisterBGIdriver(kernel::Oak16Driver());
+  std::int16_t driver = 0;
+  std::int16_t mode = 0;
+  kernel.InitGraph(driver, mode, "");
+  if (const int result = kernel.GraphResult(); result != 0) {
+    console.WriteText("failed: " + kernel.GraphErrorMsg(result));
+    console.EndLine();
+    console.ExitProgram(1);
+  }
+  console.ReadKeyByte();
+}
+
+long Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+TEST(RunProgram, MalformedCommandLinesGiveOneLineOnStderrAndExitCode2) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--pace=0"}, {"--display=x"}, {"--keys=alt+b"}, {"--pace=1\n2"}}) {
+    bool ran = false;
+    const Outcome outcome = Launch(args, [&](kernel::Kernel&, console::Console&) { ran = true; });
+    EXPECT_EQ(outcome.exitCode, 2) << args[0];
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(Lines(outcome.err), 1) << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("demo: ", 0), 0u) << outcome.err;
+  }
+}
+
+TEST(RunProgram, HelpAndVersion) {
+  const headless::ProgramBody nothing = [](kernel::Kernel&, console::Console&) {};
+  const Outcome help = Launch({"--help", "4"}, nothing);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: demo", 0), 0u);
+  EXPECT_NE(help.out.find("A demo program."), std::string::npos);
+  EXPECT_EQ(Launch({"--version"}, nothing).out, "demo 1.0.0\n");
+}
+
+TEST(RunProgram, WithoutADisplayGraphicsFailAndTheLauncherSaysWhy) {
+  const Outcome outcome = Launch({"--keys=a"}, OpensGraphics);
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.out, "failed: Graphics hardware not detected\n");
+  EXPECT_EQ(Lines(outcome.err), 1);
+  EXPECT_NE(outcome.err.find("--headless"), std::string::npos) << outcome.err;
+
+  const Outcome textOnly = Launch({"x"}, [](kernel::Kernel&, console::Console& console) {
+    console.WriteText("only text");
+    console.EndLine();
+  });
+  EXPECT_EQ(textOnly.exitCode, 0);
+  EXPECT_EQ(textOnly.out, "only text\n");
+  EXPECT_EQ(textOnly.err, "") << "nothing to complain about without graphics";
+}
+
+TEST(RunProgram, HeadlessRunsShowGraphics) {
+  const Outcome outcome = Launch({"--headless", "--keys=a"}, OpensGraphics);
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.err, "");
+}
+
+// Starts host_demo with stdout on a pipe; returns its process id and the pipe's read end.
+pid_t StartDemo(const std::vector<std::string>& args, int& output) {
+  int pipeEnds[2];
+  EXPECT_EQ(pipe(pipeEnds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  std::vector<std::string> words = {HOST_DEMO_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, HOST_DEMO_PATH, &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  output = pipeEnds[0];
+  return pid;
+}
+
+int ExitCodeOf(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(RunProgram, StopSignalsEndARunningProgramWithTheirExitCodes) {
+  for (const auto& [signal, code] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+    int output = -1;
+    const pid_t pid = StartDemo({"--headless", "--keys=r wait=999999999 Esc"}, output);
+    char first = 0;
+    ASSERT_EQ(read(output, &first, 1), 1) << "the demo's first line shows it is running";
+    kill(pid, signal);
+    EXPECT_EQ(ExitCodeOf(pid), code);
+    close(output);
+  }
+}
+
+TEST(RunProgram, AProcessWithABadOptionExitsWith2) {
+  int output = -1;
+  const pid_t pid = StartDemo({"--pace=abc"}, output);
+  EXPECT_EQ(ExitCodeOf(pid), 2);
+  close(output);
+}
+
+}  // namespace
+}  // namespace launcher
