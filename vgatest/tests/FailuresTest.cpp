@@ -50,7 +50,8 @@ TEST(Failures, AnInitGraphFailureAtAnyPictureEndsWithTheGermanLineOnTheTextScree
   constexpr const char* kLine = "Fehler bei der Initialisierung.:Graphics hardware not detected";
   for (const InitGraphFailure& failure : kFailures) {
     SCOPED_TRACE(failure.where);
-    KernelProbe probe{.failInitGraphAt = failure.failAt};
+    KernelProbe probe;
+    probe.failInitGraphAt = failure.failAt;
     const headless::RunResult run =
         RunVgaTest(failure.keys, failure.build, {}, ProbingKernelFactory(probe));
     EXPECT_EQ(run.exitCode, 1);

@@ -189,6 +189,7 @@ TEST(PictureProbes, EachFamilyHasItsColoursWhereTheOutlinesAndSeedsPutThem) {
     const headless::RunResult run = RunVgaTest(picture.keys);
     ASSERT_EQ(run.screen.mode, host::VideoMode::Graphics);
     const host::FrameBuffer& frame = run.screen.graphics;
+    ASSERT_GT(frame.width, 0);
     for (const Probe& probe : picture.probes) {
       EXPECT_EQ(frame.At(probe.x, probe.y), probe.colour)
           << "(" << probe.x << ", " << probe.y << "): " << probe.what;
@@ -198,12 +199,15 @@ TEST(PictureProbes, EachFamilyHasItsColoursWhereTheOutlinesAndSeedsPutThem) {
 
 TEST(PictureProbes, SixteenBarsAreFortyColumnsEachWithTheBlackBarOutlinedInWhite) {
   const host::FrameBuffer frame = RunVgaTest("Alt+2").screen.graphics;
+  ASSERT_EQ(frame.width, 640);
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE(k);
     const int expected = k == 0 ? 0 : k;
     EXPECT_EQ(frame.At(40 * k + 1, 470), expected);
     EXPECT_EQ(frame.At(40 * k + 39, 470), expected);
-    if (k > 0) EXPECT_EQ(frame.At(40 * k, 470), k) << "each bar overwrites the edge before it";
+    if (k > 0) {
+      EXPECT_EQ(frame.At(40 * k, 470), k) << "each bar overwrites the edge before it";
+    }
   }
   EXPECT_EQ(frame.At(0, 470), 15) << "left edge of the black bar";
   EXPECT_EQ(frame.At(20, 0), 15) << "top edge of the black bar";
@@ -212,6 +216,7 @@ TEST(PictureProbes, SixteenBarsAreFortyColumnsEachWithTheBlackBarOutlinedInWhite
 
 TEST(PictureProbes, GreyScaleSetsItsGreysAndTheNextPictureHasTheDefaultPaletteAgain) {
   const host::FrameBuffer grey = RunVgaTest("F2").screen.graphics;
+  ASSERT_EQ(grey.width, 640);
   EXPECT_EQ(grey.palette[1], (host::Rgb6{30, 30, 30}));
   EXPECT_EQ(grey.palette[2], (host::Rgb6{5, 5, 5}));
   EXPECT_EQ(grey.palette[4], (host::Rgb6{55, 55, 55}));

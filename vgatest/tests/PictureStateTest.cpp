@@ -45,6 +45,7 @@ TEST(RunningBar, GrowsFromRow90For82PassesThenRunsDownAndWrapsToTheTop) {
     const std::string keys = "Alt+B wait=" + std::to_string(c.passes - 1) + " a";
     const headless::RunResult run = RunVgaTest(keys, Build::English, {"--pace=1000"});
     const host::FrameBuffer& frame = run.screen.graphics;
+    ASSERT_EQ(frame.width, 640);
     EXPECT_EQ(WhiteTrackRows(frame), c.white);
     const int row = c.white.front();
     EXPECT_EQ(frame.At(8, row), 15);
@@ -86,6 +87,7 @@ TEST(WhiteLevels, AlternateBetween100And80PercentAlsoWithOtherPicturesBetween) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.keys);
     const host::FrameBuffer frame = RunVgaTest(c.keys).screen.graphics;
+    ASSERT_EQ(frame.width, 640);
     EXPECT_EQ(frame.palette[4], (host::Rgb6{c.level, c.level, c.level}));
     EXPECT_EQ(frame.At(0, 0), 4) << "the fill covers the outline too";
     EXPECT_EQ(frame.At(320, 240), 4);

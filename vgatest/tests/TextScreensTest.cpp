@@ -36,7 +36,8 @@ TEST(LetterScreens, Rows1To24HoldTheLetterRow25IsEmptyInBothBuilds) {
 
 TEST(LetterScreens, TheNextPictureOpensGraphicsAgain) {
   const headless::RunResult run = RunVgaTest("Alt+E F4");
-  EXPECT_EQ(run.screen.mode, host::VideoMode::Graphics);
+  ASSERT_EQ(run.screen.mode, host::VideoMode::Graphics);
+  ASSERT_EQ(run.screen.graphics.width, 640);
   EXPECT_EQ(run.screen.graphics.At(20, 20), 15);
 }
 
