@@ -7,7 +7,7 @@
 #include "platform/fonts/FontImages.h"
 #include "platform/host/Cp437.h"
 #include "platform/host/HostError.h"
-#include "platform/host/IndexedPng.h"
+#include "platform/host/PngWriter.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/host/IndexedPng.h"
+#include "platform/host/PngWriter.h"
 
 #include <png.h>
 
@@ -16,7 +16,7 @@ namespace {
 void OnPngWarning(png_structp, png_const_charp) {}
 
 // The libpng part, kept free of objects with destructors because libpng reports errors by
-// longjmp back to the setjmp here.
+// longjmp back to the setjmp here. Without a palette the rows are r, g, b samples.
 bool WritePngStream(std::FILE* file, int width, int height, const png_color* palette,
                     int paletteSize, PngRowSource rows, const void* context) {
   png_structp png =
@@ -33,14 +33,24 @@ bool WritePngStream(std::FILE* file, int width, int height, const png_color* pal
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette, paletteSize);
+               palette != nullptr ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (palette != nullptr) png_set_PLTE(png, info, palette, paletteSize);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) png_write_row(png, rows(context, y));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+bool WritePngFile(const std::filesystem::path& file, int width, int height,
+                  const png_color* palette, int paletteSize, PngRowSource rows,
+                  const void* context) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool written = WritePngStream(out, width, height, palette, paletteSize, rows, context);
+  const bool closed = std::fclose(out) == 0;
+  return written && closed;
 }
 
 }  // namespace
@@ -52,12 +62,16 @@ void WriteIndexedPng(const std::filesystem::path& file, int width, int height,
   for (std::size_t i = 0; i < count; ++i) {
     colours[i] = {To8Bit(palette[i].r), To8Bit(palette[i].g), To8Bit(palette[i].b)};
   }
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) throw HostError("cannot write " + file.string());
-  const bool written =
-      WritePngStream(out, width, height, colours.data(), static_cast<int>(count), rows, context);
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed) throw HostError("cannot write " + file.string());
+  if (!WritePngFile(file, width, height, colours.data(), static_cast<int>(count), rows, context)) {
+    throw HostError("cannot write " + file.string());
+  }
+}
+
+void WriteRgbPng(const std::filesystem::path& file, int width, int height, PngRowSource rows,
+                 const void* context) {
+  if (!WritePngFile(file, width, height, nullptr, 0, rows, context)) {
+    throw HostError("cannot write " + file.string());
+  }
 }
 
 }  // namespace host

@@ -8,8 +8,8 @@
 
 namespace host {
 
-// Hands out the colour numbers of row `y` of the picture (`width` bytes). The pointer must stay
-// valid until the next call.
+// Hands out row `y` of the picture: `width` colour numbers for an indexed PNG, `width` times
+// r, g, b for an RGB PNG. The pointer must stay valid until the next call.
 using PngRowSource = const std::uint8_t* (*)(const void* context, int y);
 
 // Writes an 8-bit palette PNG with one PLTE entry per palette colour (6-bit intensities scaled
@@ -17,5 +17,9 @@ using PngRowSource = const std::uint8_t* (*)(const void* context, int y);
 // be written.
 void WriteIndexedPng(const std::filesystem::path& file, int width, int height,
                      std::span<const Rgb6> palette, PngRowSource rows, const void* context);
+
+// The same as a 24-bit RGB PNG (8 bits per sample, no palette), for readers without palettes.
+void WriteRgbPng(const std::filesystem::path& file, int width, int height, PngRowSource rows,
+                 const void* context);
 
 }  // namespace host
