@@ -1,0 +1,160 @@
+#include "platform/export/ExportPictures.h"
+
+#include <system_error>
+
+#include "platform/export/ContactSheet.h"
+#include "platform/export/ExportPlan.h"
+#include "platform/export/ExportedPicture.h"
+#include "platform/export/Manifest.h"
+#include "platform/export/PictureFile.h"
+#include "platform/export/PictureRun.h"
+#include "platform/export/ProgressLine.h"
+#include "platform/headless/ProgramRun.h"
+#include "platform/host/HostError.h"
+#include "platform/host/StopSignal.h"
+#include "platform/host/TextScreenImage.h"
+
+namespace exporter {
+namespace {
+
+std::string SizeText(int width, int height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// Files of the folder's previous export, so that pictures of other command words do not stay.
+void RemovePreviousExport(const std::filesystem::path& programFolder) {
+  const std::optional<ProgramExport> previous = ReadManifest(programFolder);
+  if (!previous) return;
+  std::error_code ignored;
+  for (const ExportedPicture& picture : previous->pictures) {
+    if (!IsPlainFileName(picture.file)) continue;
+    std::filesystem::path file = programFolder / picture.file;
+    std::filesystem::remove(file, ignored);
+    if (picture.planned.kind == ScreenKind::Text) {
+      std::filesystem::remove(file.replace_extension(".txt"), ignored);
+    }
+  }
+}
+
+// Runs one planned picture and writes its files; a failure of the run is kept in the result.
+ExportedPicture ExportOne(const PlannedPicture& planned, const std::string& stem,
+                          const ExportSetup& setup, const std::filesystem::path& programFolder,
+                          const headless::ProgramBody& body, int& stopCode) {
+  ExportedPicture exported;
+  exported.planned = planned;
+  const PictureRunResult run = RunToPicture(body, setup.words, planned.keys, host::kDefaultPace);
+  if (const int stop = host::PendingStopCode(); stop != 0) {
+    stopCode = stop;
+    return exported;
+  }
+  const bool drawable = planned.width > 0 && planned.height > 0;
+  if (run.exitCode != planned.exitCode) {
+    exported.failure = run.lastLine.empty()
+                           ? "the program ended with exit code " + std::to_string(run.exitCode)
+                           : run.lastLine;
+    exported.expected = !drawable;
+    return exported;
+  }
+  const bool text = run.screen.mode == host::VideoMode::Text;
+  const ImageSize drawn = text ? ImageSize{host::kTextImageWidth, host::kTextImageHeight}
+                               : ImageSize{run.screen.graphics.width, run.screen.graphics.height};
+  if (!drawable || text != (planned.kind == ScreenKind::Text) ||
+      drawn != ImageSize{planned.width, planned.height}) {
+    exported.failure = "drawn as " + std::string(text ? "text screen " : "picture ") +
+                       SizeText(drawn.width, drawn.height) + ", not as catalogued (" +
+                       SizeText(planned.width, planned.height) + ")";
+    exported.expected = false;
+    return exported;
+  }
+  exported.written = WritePictureFiles(programFolder / stem, run.screen, setup.form);
+  exported.file = stem + ".png";
+  return exported;
+}
+
+}  // namespace
+
+PictureForm FormFromOptions(const host::HostOptions& options) {
+  return {options.exportRgb, options.scale.value_or(1), options.aspect};
+}
+
+std::string ExportOptionsProblem(const host::HostOptions& options) {
+  if (!options.exportDir) {
+    if (options.exportRgb) return "--export-rgb goes with --export";
+    if (options.scale) return "--scale goes with --export";
+    if (options.aspect) return "--aspect goes with --export";
+    return {};
+  }
+  if (options.listModes) return "--export and --list-modes do not go together";
+  if (!options.keysText.empty() || !options.keys.steps.empty()) {
+    return "--export types its own keys; leave out --keys";
+  }
+  if (options.shots) return "--export writes its own pictures; leave out --shots";
+  if (options.speakerLog) return "--export has no sound; leave out --speaker-log";
+  return {};
+}
+
+int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
+                   const headless::ProgramBody& body, std::ostream& err) {
+  if (catalogue == nullptr) {
+    err << setup.program << ": this program has no pictures to export\n";
+    return headless::kExitBadCommandLine;
+  }
+  const std::vector<CataloguePicture> pictures = catalogue(setup.words);
+  const std::vector<PlannedPicture> plan = PlanExport(pictures, host::kDefaultPace);
+  const std::filesystem::path programFolder = setup.folder / setup.program;
+  std::error_code error;
+  std::filesystem::create_directories(programFolder, error);
+  if (!std::filesystem::is_directory(programFolder)) {
+    err << setup.program << ": cannot create the export folder " << programFolder.string() << '\n';
+    return headless::kExitBadCommandLine;
+  }
+  RemovePreviousExport(programFolder);
+
+  ProgramExport exported{setup.program, {}, {}};
+  for (const std::string& word : setup.words) {
+    exported.words += (exported.words.empty() ? "" : " ") + word;
+  }
+  ProgressLine progress(err, setup.program, static_cast<int>(plan.size()), setup.quiet);
+  int stopCode = 0;
+  try {
+    for (const PlannedPicture& planned : plan) {
+      progress.Show(static_cast<int>(exported.pictures.size()));
+      exported.pictures.push_back(ExportOne(planned, FileStem(planned, pictures.size()), setup,
+                                            programFolder, body, stopCode));
+      if (stopCode != 0) break;
+    }
+    progress.Show(static_cast<int>(exported.pictures.size()));
+    progress.End();
+    WriteManifest(programFolder, exported);
+    WriteContactSheet(setup.folder);
+  } catch (const host::HostError& failure) {
+    progress.End();
+    err << setup.program << ": " << failure.what() << '\n';
+    return headless::kExitHostFailure;
+  }
+  if (stopCode != 0) return stopCode;
+
+  int written = 0;
+  int notDrawn = 0;
+  bool asCatalogued = true;
+  for (const ExportedPicture& picture : exported.pictures) {
+    if (!picture.file.empty()) {
+      ++written;
+      continue;
+    }
+    ++notDrawn;
+    if (!picture.expected) {
+      asCatalogued = false;
+      err << setup.program << ": " << FileStem(picture.planned, pictures.size()) << ": "
+          << picture.failure << '\n';
+    }
+  }
+  if (!setup.quiet) {
+    err << setup.program << ": " << written << " pictures in " << programFolder.string();
+    if (notDrawn > 0) err << ", " << notDrawn << " not drawn (see the contact sheet)";
+    err << "; contact sheet " << (setup.folder / "index.html").string() << '\n';
+  }
+  return asCatalogued ? 0 : kExitNotAsCatalogued;
+}
+
+}  // namespace exporter

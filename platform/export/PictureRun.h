@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/headless/HeadlessRun.h"
+#include "platform/host/Screen.h"
+
+namespace exporter {
+
+// How one headless run of a program on a key script ended.
+struct PictureRunResult {
+  int exitCode = 0;
+  host::Screen screen;   // the screen as the run ended: the picture the keys reach
+  std::string lastLine;  // the last line the text screen echoed (a failure line)
+};
+
+// Runs the program in-process on its command words and the key script, headless at `pace`, and
+// keeps the screen it ends on. A key script the host does not read gives exit code 2 and the
+// host's reason as the last line.
+PictureRunResult RunToPicture(const headless::ProgramBody& body, std::span<const std::string> words,
+                              const std::string& keys, int pace);
+
+// Runs `body` headless on the command words without keys and returns its exit code: for a
+// catalogue that lets the program read its own command line.
+int RunOnWords(const headless::ProgramBody& body, std::span<const std::string> words);
+
+}  // namespace exporter
