@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/export/ExportPictures.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/ProgramRun.h"
 #include "platform/host/DisplayHost.h"
@@ -40,6 +41,15 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
   if (options.version) {
     out << host::VersionText(info.name);
     return 0;
+  }
+  if (const std::string problem = exporter::ExportOptionsProblem(options); !problem.empty()) {
+    err << info.name << ": " << problem << " (see --help)\n";
+    return headless::kExitBadCommandLine;
+  }
+  if (options.exportDir) {
+    const exporter::ExportSetup setup{std::string(info.name), line->words, *options.exportDir,
+                                      exporter::FormFromOptions(options), options.quiet};
+    return exporter::ExportPictures(setup, info.catalogue, body, err);
   }
 
   host::Screen screen;

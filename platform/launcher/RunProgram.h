@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/export/Catalogue.h"
 #include "platform/headless/HeadlessRun.h"
 
 namespace launcher {
 
 struct ProgramInfo {
-  std::string_view name;     // "vgatest"
-  std::string_view summary;  // one line for --help
+  std::string_view name;                            // "vgatest"
+  std::string_view summary;                         // one line for --help
+  exporter::CatalogueFunction catalogue = nullptr;  // its pictures, for --export
 };
 
 // The whole main of a program: reads the host options, picks the host (headless, or SDL on a
