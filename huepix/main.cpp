@@ -1,8 +1,10 @@
 #include "huepix/HuePix.h"
+#include "huepix/PictureCatalogue.h"
 #include "platform/launcher/RunProgram.h"
 
 int main(int argc, char** argv) {
   return launcher::RunProgram(
-      argc, argv, {"huepix", "256-colour test chart in up to seven video modes"},
+      argc, argv,
+      {"huepix", "256-colour test chart in up to seven video modes", huepix::PictureCatalogue},
       [](kernel::Kernel& k, console::Console& c) { huepix::HuePix(k, c).Run(); });
 }
