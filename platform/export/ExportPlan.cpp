@@ -40,7 +40,7 @@ std::vector<PlannedPicture> PlanExport(std::span<const CataloguePicture> catalog
         PlannedPicture still = planned;
         still.name += "-after-" + std::to_string(passes) + "-passes";
         const int wait = StillWaitMs(passes, drawing.passWaitMs, pace);
-        if (wait > 0) still.keys += " wait=" + std::to_string(wait);
+        still.keys += " wait=" + std::to_string(wait);
         plan.push_back(still);
       }
     }
