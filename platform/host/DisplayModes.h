@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/host/HostOptions.h"
+
+namespace host {
+
+struct DisplayMode {
+  int width = 0;
+  int height = 0;
+  int refreshHz = 0;  // 0 when the display does not say
+  friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
+};
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+// How the display host shows a picture of one size in full screen: the mode it switches the
+// display to (the desktop's mode with --no-modeset) and the area of that mode the picture is
+// spread over.
+struct PictureShowing {
+  DisplayMode mode;
+  int areaWidth = 0;
+  int areaHeight = 0;
+};
+
+struct DisplayModes {
+  std::string display;                   // the display's name, as the display library has it
+  std::vector<DisplayMode> offered;      // every mode the display offers, largest first
+  std::vector<PictureShowing> showings;  // one for each picture size asked about, in order
+};
+
+// Asks the display library about the display of `options` (--display, --no-modeset) without
+// opening a window: the modes it offers and how each picture size would be shown. Defined by the
+// display library a program is linked with; a build without one answers nothing. Nothing, with
+// the reason in `whyNot`, when there is no display.
+std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options,
+                                              std::span<const PictureSize> pictures,
+                                              std::string& whyNot);
+
+}  // namespace host
