@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
   return launcher::RunProgram(
       argc, argv,
-      {"huepix", "256-colour test chart in up to seven video modes", huepix::PictureCatalogue},
+      {"huepix", "256-colour test chart in up to seven video modes", huepix::PictureCatalogue,
+       graphics::Vga256DriverImage},
       [](kernel::Kernel& k, console::Console& c) { huepix::HuePix(k, c).Run(); });
 }

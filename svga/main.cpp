@@ -6,6 +6,6 @@ int main(int argc, char** argv) {
   return launcher::RunProgram(
       argc, argv,
       {"svga", "SVGA test pictures: raster cards for seven resolutions, colour pictures",
-       svga::PictureCatalogue},
+       svga::PictureCatalogue, graphics::Vga16DriverImage},
       [](kernel::Kernel& kernel, console::Console& console) { svga::Svga(kernel, console).Run(); });
 }

@@ -7,11 +7,11 @@ namespace {
 
 #ifdef VGATEST_GERMAN_BUILD
 constexpr launcher::ProgramInfo kInfo{"vgatest-de", "VGA-Testbilder (deutsche Ausgabe)",
-                                      vgatest::PictureCatalogue};
+                                      vgatest::PictureCatalogue, graphics::Oak16DriverImage};
 const vgatest::BuildTexts& Texts() { return vgatest::GermanTexts(); }
 #else
 constexpr launcher::ProgramInfo kInfo{"vgatest", "VGA test pictures (English build)",
-                                      vgatest::PictureCatalogue};
+                                      vgatest::PictureCatalogue, graphics::Oak16DriverImage};
 const vgatest::BuildTexts& Texts() { return vgatest::EnglishTexts(); }
 #endif
 

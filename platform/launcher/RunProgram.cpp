@@ -10,6 +10,7 @@
 #include "platform/host/DisplayHost.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/StopSignal.h"
+#include "platform/launcher/ListModes.h"
 #include "platform/launcher/NoDisplayHost.h"
 
 namespace launcher {
@@ -46,6 +47,7 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
     err << info.name << ": " << problem << " (see --help)\n";
     return headless::kExitBadCommandLine;
   }
+  if (options.listModes) return ListModes(options, info, out, err);
   if (options.exportDir) {
     const exporter::ExportSetup setup{std::string(info.name), line->words, *options.exportDir,
                                       exporter::FormFromOptions(options), options.quiet};

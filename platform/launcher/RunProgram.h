@@ -7,13 +7,15 @@
 
 #include "platform/export/Catalogue.h"
 #include "platform/headless/HeadlessRun.h"
+#include "platform/kernel/DriverImage.h"
 
 namespace launcher {
 
 struct ProgramInfo {
-  std::string_view name;                            // "vgatest"
-  std::string_view summary;                         // one line for --help
-  exporter::CatalogueFunction catalogue = nullptr;  // its pictures, for --export
+  std::string_view name;                             // "vgatest"
+  std::string_view summary;                          // one line for --help
+  exporter::CatalogueFunction catalogue = nullptr;   // its pictures, for --export
+  const kernel::DriverImage& (*driver)() = nullptr;  // its display driver, for --list-modes
 };
 
 // The whole main of a program: reads the host options, picks the host (headless, or SDL on a
