@@ -36,7 +36,7 @@ TEST(DisplayModesReport, ListsTheOfferedModesAndEveryDriverMode) {
   modes.display = "0 (bench monitor)";
   modes.offered = {{1280, 1024, 60}, {1280, 960, 0}, {640, 480, 60}};
   modes.showings = {
-      {{640, 480, 60}, 640, 480}, {{640, 480, 60}, 640, 480}, {{1280, 1024, 60}, 1280, 960}};
+      {{640, 480, 60}, 640, 480}, {{640, 480, 60}, 640, 480}, {{1280, 1024, 60}, 1280, 1024}};
   EXPECT_EQ(DisplayModesReport("VGA256", driver, modes),
             "Display 0 (bench monitor) offers:\n"
             "  1280x1024 60 Hz, 1280x960, 640x480 60 Hz\n"
