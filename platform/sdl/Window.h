@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/PaletteExpansion.h"
+#include "platform/sdl/PictureArea.h"
+
+namespace sdl {
+
+struct WindowSetup {
+  bool windowed = false;  // a resizable desktop window instead of full screen
+  bool modeset = true;    // full screen: switch the display to the picture's mode
+  int display = 0;
+  std::string title;
+};
+
+// The window or full screen that shows the pictures: for each picture size it picks the
+// display mode (or window size), and it presents indexed pictures through a colour table,
+// spread over the largest centred 4:3 area by nearest neighbour, black around it.
+class Window {
+ public:
+  // Nothing, with the reason in `error`, when no window can be opened.
+  static std::unique_ptr<Window> Open(const WindowSetup& setup, Size picture, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Prepares the screen for pictures of this size: a display mode that holds it, or in a window
+  // a window size that shows it whole (until the user resizes the window).
+  void SetPictureSize(Size picture);
+
+  // Shows `width` x `height` colour numbers (rows `width` apart) through `colours`, now.
+  void Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours);
+
+  // The window's size changed. Unless it is the size asked for, the user (or the window
+  // manager) chose it, and the window keeps it from now on.
+  void NoteResized(int width, int height);
+
+  // Microseconds between two refreshes of the display the window is on.
+  std::int64_t RefreshMicros() const;
+
+  Uint32 Id() const;
+  SDL_Window* Handle() const { return window_; }
+  Area PictureAreaNow() const;
+
+ private:
+  Window(const WindowSetup& setup, SDL_Window* window);
+  void SwitchMode(Size picture);
+
+  WindowSetup setup_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  Size picture_;
+  Size requested_;  // the window size last asked for
+  bool userSized_ = false;
+};
+
+}  // namespace sdl
