@@ -41,7 +41,7 @@ class SdlHost : public host::Host {
   void EchoLine(std::string_view utf8) override;
 
   // For tests: the window, while one is open.
-  Window* OpenWindow() const { return window_.get(); }
+  Window* CurrentWindow() const { return window_.get(); }
 
  private:
   Size PictureSize() const;

@@ -177,6 +177,14 @@ void Window::Present(const std::uint8_t* pixels, int width, int height,
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
+  ++presentCount_;
+}
+
+bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                              width * 4) == 0;
 }
 
 std::int64_t Window::RefreshMicros() const {

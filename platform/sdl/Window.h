@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/PaletteExpansion.h"
 #include "platform/sdl/PictureArea.h"
@@ -43,6 +44,11 @@ class Window {
   // Microseconds between two refreshes of the display the window is on.
   std::int64_t RefreshMicros() const;
 
+  // For tests: the pictures presented so far, and what the last one put on the screen
+  // (0xAARRGGBB, row after row), where the renderer can read it back.
+  int PresentCount() const { return presentCount_; }
+  bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
+
   Uint32 Id() const;
   SDL_Window* Handle() const { return window_; }
   Area PictureAreaNow() const;
@@ -60,6 +66,7 @@ class Window {
   Size picture_;
   Size requested_;  // the window size last asked for
   bool userSized_ = false;
+  int presentCount_ = 0;
 };
 
 }  // namespace sdl
