@@ -66,7 +66,7 @@ void PresentOnce(benchmark::State& state) {
       for (auto _ : state) {
         window->Present(frame.pixels.data(), kWidth, kHeight, sdl::ExpandPalette(frame.palette));
       }
-      state.SetLabel(SDL_GetCurrentVideoDriver());
+      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName());
     }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

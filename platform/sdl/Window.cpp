@@ -102,6 +102,12 @@ void Window::NoteResized(int width, int height) {
   }
 }
 
+std::string Window::RendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) return {};
+  return info.name;
+}
+
 Uint32 Window::Id() const { return SDL_GetWindowID(window_); }
 
 void Window::SetPictureSize(Size picture) {

@@ -49,6 +49,8 @@ class Window {
   int PresentCount() const { return presentCount_; }
   bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
 
+  // The renderer SDL chose ("opengl", "software", ...).
+  std::string RendererName() const;
   Uint32 Id() const;
   SDL_Window* Handle() const { return window_; }
   Area PictureAreaNow() const;
