@@ -121,10 +121,26 @@ void Window::SetPictureSize(Size picture) {
     requested_ = size;
     if (width != size.width || height != size.height) {
       SDL_SetWindowSize(window_, size.width, size.height);
+      KeepOnDisplay(size);
     }
     return;
   }
   if (setup_.modeset) SwitchMode(picture);
+}
+
+void Window::KeepOnDisplay(Size size) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(setup_.display, &usable) != 0) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (x >= usable.x && y >= usable.y && x + size.width <= usable.x + usable.w &&
+      y + size.height <= usable.y + usable.h) {
+    return;
+  }
+  // A window grown past the display's edge is centred again, so that the whole picture shows.
+  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(setup_.display));
+  SDL_SetWindowPosition(window_, centred, centred);
 }
 
 void Window::SwitchMode(Size picture) {

@@ -58,6 +58,7 @@ class Window {
  private:
   Window(const WindowSetup& setup, SDL_Window* window);
   void SwitchMode(Size picture);
+  void KeepOnDisplay(Size size);
 
   WindowSetup setup_;
   SDL_Window* window_ = nullptr;
