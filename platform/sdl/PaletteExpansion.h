@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/host/Screen.h"
 
@@ -19,5 +20,15 @@ ColourTable ExpandPalette(std::span<const host::Rgb6> palette);
 // output rows are `pitchBytes` apart.
 void ExpandPixels(const std::uint8_t* colours, int width, int height, const ColourTable& table,
                   void* out, int pitchBytes);
+
+// The source column that each of `areaWidth` output columns shows, by nearest neighbour on pixel
+// centres: floor((d + 0.5) * width / areaWidth).
+std::vector<int> NearestColumns(int width, int areaWidth);
+
+// Expands and spreads `width` x `height` colour numbers over `columns.size()` x `areaHeight`
+// 32-bit pixels in one pass, rows by the same rule as the columns; output rows are
+// `pitchBytes` apart.
+void ExpandScaled(const std::uint8_t* colours, int width, int height, const ColourTable& table,
+                  std::span<const int> columns, int areaHeight, void* out, int pitchBytes);
 
 }  // namespace sdl

@@ -78,6 +78,9 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
     error = SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  window->cpuScaling_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d", setup.display,
                std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
@@ -178,25 +181,48 @@ Area Window::PictureAreaNow() const {
 
 void Window::Present(const std::uint8_t* pixels, int width, int height,
                      const ColourTable& colours) {
-  if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
+  const Area area = PictureAreaNow();
+  // The software renderer would scale in a second pass; here the expansion spreads the pixels
+  // itself. Accelerated renderers scale on the graphics card.
+  const int textureWidth = cpuScaling_ ? area.width : width;
+  const int textureHeight = cpuScaling_ ? area.height : height;
+  if (texture_ == nullptr || textureWidth_ != textureWidth || textureHeight_ != textureHeight) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
+    // 32-bit pixels without alpha: the window's own format in the software renderer, so that
+    // the copy to the window is a plain copy.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 textureWidth, textureHeight);
     if (texture_ == nullptr) return;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureWidth_ = width;
-    textureHeight_ = height;
+    textureWidth_ = textureWidth;
+    textureHeight_ = textureHeight;
   }
   void* out = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &out, &pitch) != 0) return;
-  ExpandPixels(pixels, width, height, colours, out, pitch);
+  if (cpuScaling_) {
+    if (columnsFor_ != width || static_cast<int>(columns_.size()) != area.width) {
+      columns_ = NearestColumns(width, area.width);
+      columnsFor_ = width;
+    }
+    ExpandScaled(pixels, width, height, colours, columns_, area.height, out, pitch);
+  } else {
+    ExpandPixels(pixels, width, height, colours, out, pitch);
+  }
   SDL_UnlockTexture(texture_);
 
-  const Area area = PictureAreaNow();
-  const SDL_Rect target{area.x, area.y, area.width, area.height};
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  // Black around the picture: the strips left and right, or above and below, of the area.
+  const SDL_Rect borders[2] = {
+      area.x > 0 ? SDL_Rect{0, 0, area.x, outputHeight} : SDL_Rect{0, 0, outputWidth, area.y},
+      area.x > 0
+          ? SDL_Rect{area.x + area.width, 0, outputWidth - area.x - area.width, outputHeight}
+          : SDL_Rect{0, area.y + area.height, outputWidth, outputHeight - area.y - area.height}};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRects(renderer_, borders, 2);
+  const SDL_Rect target{area.x, area.y, area.width, area.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   ++presentCount_;

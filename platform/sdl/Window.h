@@ -70,6 +70,9 @@ class Window {
   Size requested_;  // the window size last asked for
   bool userSized_ = false;
   int presentCount_ = 0;
+  bool cpuScaling_ = false;   // the renderer is software: spread the pixels while expanding
+  std::vector<int> columns_;  // source column of each output column
+  int columnsFor_ = 0;        // the source width `columns_` was made for
 };
 
 }  // namespace sdl

@@ -109,5 +109,31 @@ TEST(PaletteExpansion, SixBitIntensitiesBecomeRoundedEightBitOpaquePixels) {
   EXPECT_EQ(out[7], table[2]);
 }
 
+TEST(PaletteExpansion, ScaledExpansionShowsEachOutputPixelsNearestSourcePixel) {
+  std::vector<host::Rgb6> palette(256);
+  for (std::size_t n = 0; n < palette.size(); ++n) {
+    palette[n] = {static_cast<std::uint8_t>(n % 64), static_cast<std::uint8_t>(n / 4), 7};
+  }
+  const ColourTable table = ExpandPalette(palette);
+  for (const auto& [source, area] :
+       std::vector<std::pair<Size, Size>>{{{5, 3}, {12, 9}}, {{7, 6}, {4, 3}}, {{3, 2}, {3, 2}}}) {
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(source.width * source.height));
+    for (std::size_t n = 0; n < colours.size(); ++n) colours[n] = static_cast<std::uint8_t>(n * 7);
+    const std::vector<int> columns = NearestColumns(source.width, area.width);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>((area.width + 1) * area.height));
+    ExpandScaled(colours.data(), source.width, source.height, table, columns, area.height,
+                 out.data(), (area.width + 1) * 4);
+    for (int y = 0; y < area.height; ++y) {
+      for (int x = 0; x < area.width; ++x) {
+        const int sx = (2 * x + 1) * source.width / (2 * area.width);
+        const int sy = (2 * y + 1) * source.height / (2 * area.height);
+        EXPECT_EQ(out[static_cast<std::size_t>(y * (area.width + 1) + x)],
+                  table[colours[static_cast<std::size_t>(sy * source.width + sx)]])
+            << x << "," << y << " of " << area.width << "x" << area.height;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sdl
