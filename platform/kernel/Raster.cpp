@@ -56,9 +56,18 @@ void Raster::ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour) {
   }
   if (first > last) return;
   // offset(i) = floor((2 i minor + major) / (2 major)), stepped with its remainder.
-  const Wide start = Wide{2} * first * minor + major;
-  long long offset = static_cast<long long>(start / (Wide{2} * major));
-  long long remainder = static_cast<long long>(start % (Wide{2} * major));
+  long long offset = 0;
+  long long remainder = 0;
+  constexpr long long kNarrow = 1LL << 28;  // below this, 64 bits hold every product
+  if (first < kNarrow && minor < kNarrow && major < kNarrow) {
+    const long long start = 2 * first * minor + major;
+    offset = start / (2 * major);
+    remainder = start % (2 * major);
+  } else {
+    const Wide start = Wide{2} * first * minor + major;
+    offset = static_cast<long long>(start / (Wide{2} * major));
+    remainder = static_cast<long long>(start % (Wide{2} * major));
+  }
   for (long long i = first; i <= last; ++i) {
     const long long a = majorStart + majorStep * i;
     const long long b = minorStart + minorStep * offset;

@@ -10,11 +10,11 @@
 namespace kernel {
 
 // A stroked font in the kernel's own font-image format, checked when it is made: glyphs of
-// CP437 codes 32 to 254 as pen strokes, with the font's design cap height and descender in
-// pixels. The image format is described in platform/fonts/README.md.
+// CP437 codes 32 to 254 as pen strokes and filled boxes, with the font's design cap height and
+// descender in pixels. The image format is described in docs/fonts.md.
 class StrokeFont {
  public:
-  // Reads an image; nullopt when it is not a valid font image.
+  // Reads an image; nullopt when it is not a valid font image. Never reads outside `image`.
   static std::optional<StrokeFont> FromImage(std::span<const std::uint8_t> image);
   // The 4-letter file name an image's header gives, even when the rest is damaged; "FONT" when
   // not even the header can be read. Used for the "Invalid font file (...)" text.
@@ -23,17 +23,29 @@ class StrokeFont {
   int Number() const { return number_; }
   // The 4-letter name of the font's file, such as "LITT".
   std::string_view FileName() const { return fileName_; }
+  // Pixels at design size (size 4) from the baseline up to the cap line and down to the
+  // descender line.
   int DesignCapHeight() const { return designCapHeight_; }
   int DesignDescender() const { return designDescender_; }
+  // Font units from the baseline up to the cap line and down to the descender line: above the
+  // baseline CapUnits() units are DesignCapHeight() pixels, below it DescenderUnits() units are
+  // DesignDescender() pixels.
   int CapUnits() const { return capUnits_; }
+  int DescenderUnits() const { return descenderUnits_; }
+  // Horizontal pixels per font unit against the vertical ones above the baseline.
+  int WidthNumerator() const { return widthNumerator_; }
+  int WidthDenominator() const { return widthDenominator_; }
 
-  // Pen strokes of one glyph in font units, y up from the baseline: a sequence of points where
-  // `penDown` false starts a new stroke. Empty for codes without a glyph.
+  // One glyph in font units, x from the pen position, y up from the baseline: Move starts a
+  // stroke, Draw draws a line from the point before, Box fills the rectangle between the
+  // point before (a Move) and this one.
+  enum class Pen : std::uint8_t { Move, Draw, Box };
   struct Point {
     int x;
     int y;
-    bool penDown;
+    Pen pen;
   };
+  // Empty for codes without a glyph (below 32 and 255), which advance like a blank.
   std::span<const Point> Glyph(std::uint8_t code) const;
   int Advance(std::uint8_t code) const;  // in font units
 
@@ -43,6 +55,9 @@ class StrokeFont {
   int designCapHeight_ = 0;
   int designDescender_ = 0;
   int capUnits_ = 1;
+  int descenderUnits_ = 1;
+  int widthNumerator_ = 1;
+  int widthDenominator_ = 1;
   std::vector<Point> points_;
   struct GlyphEntry {
     std::uint32_t first = 0;

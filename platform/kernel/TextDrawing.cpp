@@ -1,8 +1,215 @@
 #include "platform/kernel/TextDrawing.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/fonts/FontImages.h"
+
 namespace kernel {
-// Placeholder until text drawing lands.
-void DrawText(Raster&, const TextStyle&, const StrokeFont*, int, int, std::string_view,
-              std::uint8_t) {}
-SizeFactor StrokeSizeFactor(int) { return {1, 1}; }
+namespace {
+
+constexpr int kCellSize = 8;  // font 0
+// Longer texts are cut; the programs pass at most 255 characters. The bound keeps every
+// product of the scaling below well inside 64 bits.
+constexpr std::size_t kMaxTextLength = 4096;
+constexpr int kMaxUserFactor = 4096;
+
+constexpr SizeFactor kSizeTable[] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+                                     {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
+
+long long FloorDiv(long long a, long long b) {
+  const long long q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// a / b rounded, halves up; b > 0.
+long long RoundDiv(long long a, long long b) { return FloorDiv(2 * a + b, 2 * b); }
+
+// A user factor with both terms in 1..kMaxUserFactor and about the same value.
+SizeFactor BoundedFactor(int multiplier, int divisor) {
+  long long m = std::max(multiplier, 1);
+  long long d = std::max(divisor, 1);
+  while (m > kMaxUserFactor || d > kMaxUserFactor) {
+    m = std::max(1LL, (m + 1) / 2);
+    d = std::max(1LL, (d + 1) / 2);
+  }
+  return {static_cast<int>(m), static_cast<int>(d)};
+}
+
+SizeFactor AcrossFactor(const TextStyle& style) {
+  return style.size == 0 ? BoundedFactor(style.multX, style.divX) : StrokeSizeFactor(style.size);
+}
+SizeFactor DownFactor(const TextStyle& style) {
+  return style.size == 0 ? BoundedFactor(style.multY, style.divY) : StrokeSizeFactor(style.size);
+}
+
+int BitmapScale(const TextStyle& style) {
+  return style.size >= 1 && style.size <= 10 ? style.size : 1;
+}
+
+int ClampedPixels(long long pixels) {
+  return static_cast<int>(std::clamp<long long>(pixels, 0, std::numeric_limits<int>::max()));
+}
+
+std::string_view CutText(std::string_view text) {
+  return text.substr(0, std::min(text.size(), kMaxTextLength));
+}
+
+// Pixels of a stroked font at the style's size: font units to pixels along and across the
+// reading direction, and the distance from the top line to the baseline.
+struct StrokeScale {
+  long long alongNum, alongDen;  // x units
+  long long upNum, upDen;        // y units above the baseline
+  long long downNum, downDen;    // y units below it
+  long long ascent;              // top line to baseline, pixels
+  long long descent;             // baseline to descender line, pixels
+
+  StrokeScale(const TextStyle& style, const StrokeFont& font) {
+    const SizeFactor across = AcrossFactor(style);
+    const SizeFactor down = DownFactor(style);
+    const long long cap = font.DesignCapHeight();
+    const long long descender = font.DesignDescender();
+    alongNum = cap * across.numerator * font.WidthNumerator();
+    alongDen =
+        static_cast<long long>(font.CapUnits()) * across.denominator * font.WidthDenominator();
+    upNum = cap * down.numerator;
+    upDen = static_cast<long long>(font.CapUnits()) * down.denominator;
+    downNum = descender * down.numerator;
+    downDen = static_cast<long long>(font.DescenderUnits()) * down.denominator;
+    ascent = RoundDiv((cap + descender) * down.numerator, down.denominator);
+    descent = RoundDiv(descender * down.numerator, down.denominator);
+  }
+
+  long long Along(long long units) const { return RoundDiv(units * alongNum, alongDen); }
+  // Rows from the top line down to a point `units` above the baseline.
+  long long Down(long long units) const {
+    return ascent -
+           (units >= 0 ? RoundDiv(units * upNum, upDen) : RoundDiv(units * downNum, downDen));
+  }
+};
+
+long long AdvanceUnits(const StrokeFont& font, std::string_view text) {
+  long long units = 0;
+  for (char c : text) units += font.Advance(static_cast<std::uint8_t>(c));
+  return units;
+}
+
+// Places points of the unturned text (a, along the reading direction from its start; b, down
+// from its top line) on the screen. Turned, point a goes to row y + width - a, so the text's
+// pixels 0 to width along its line land on rows y + width up to y.
+struct Placement {
+  long long x;
+  long long y;
+  bool turned;
+  long long width;  // of the whole text, for turned text
+
+  long long ScreenX(long long a, long long b) const { return turned ? x + b : x + a; }
+  long long ScreenY(long long a, long long b) const { return turned ? y + width - a : y + b; }
+
+  // Fills the pixels a in [a1, a2) and b in [b1, b2) of the unturned text.
+  void Fill(Raster& raster, long long a1, long long a2, long long b1, long long b2,
+            std::uint8_t colour) const {
+    if (a1 > a2) std::swap(a1, a2);
+    if (b1 > b2) std::swap(b1, b2);
+    long long left = x + a1, right = x + a2, top = y + b1, bottom = y + b2;
+    if (turned) {
+      left = x + b1;
+      right = x + b2;
+      top = y + width - a2 + 1;
+      bottom = y + width - a1 + 1;
+    }
+    if (right <= left) return;
+    top = std::max(top, 0LL);
+    bottom = std::min<long long>(bottom, raster.Height());
+    for (long long row = top; row < bottom; ++row)
+      raster.HorizontalSpan(left, right - 1, row, colour);
+  }
+};
+
+void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
+                    std::string_view text, std::uint8_t colour) {
+  const StrokeScale scale(style, font);
+  const bool turned = style.direction == kVerticalText;
+  const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
+  long long pen = 0;
+  for (char c : text) {
+    const auto code = static_cast<std::uint8_t>(c);
+    long long lastA = 0;
+    long long lastB = 0;
+    for (const StrokeFont::Point& p : font.Glyph(code)) {
+      const long long a = scale.Along(pen + p.x);
+      const long long b = scale.Down(p.y);
+      if (p.pen == StrokeFont::Pen::Draw) {
+        raster.ThinLine(static_cast<long>(place.ScreenX(lastA, lastB)),
+                        static_cast<long>(place.ScreenY(lastA, lastB)),
+                        static_cast<long>(place.ScreenX(a, b)),
+                        static_cast<long>(place.ScreenY(a, b)), colour);
+      } else if (p.pen == StrokeFont::Pen::Box) {
+        place.Fill(raster, lastA, a, lastB, b, colour);
+      }
+      lastA = a;
+      lastB = b;
+    }
+    pen += font.Advance(code);
+  }
+}
+
+void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
+                    std::uint8_t colour) {
+  const auto cells = fonts::Bitmap8x8();
+  const long long n = BitmapScale(style);
+  const long long cell = kCellSize * n;
+  const bool turned = style.direction == kVerticalText;
+  // The unturned text covers pixels 0 to width - 1 along its line.
+  const Placement place{x, y, turned, static_cast<long long>(text.size()) * cell - 1};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<std::uint8_t>(text[i]);
+    if (code < ' ' || code == 255) continue;
+    const long long start = static_cast<long long>(i) * cell;
+    for (int row = 0; row < kCellSize; ++row) {
+      const std::uint8_t bits =
+          cells[static_cast<std::size_t>(code) * kCellSize + static_cast<std::size_t>(row)];
+      for (int column = 0; column < kCellSize;) {
+        if (!(bits & (0x80U >> column))) {
+          ++column;
+          continue;
+        }
+        int end = column;
+        while (end < kCellSize && (bits & (0x80U >> end))) ++end;
+        place.Fill(raster, start + column * n, start + end * n, row * n, (row + 1) * n, colour);
+        column = end;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+SizeFactor StrokeSizeFactor(int size) {
+  if (size < 1 || size > 10) return {1, 1};
+  return kSizeTable[size - 1];
+}
+
+void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
+              std::string_view cp437, std::uint8_t colour) {
+  const std::string_view text = CutText(cp437);
+  if (font) {
+    DrawStrokeText(raster, style, *font, x, y, text, colour);
+  } else {
+    DrawBitmapText(raster, style, x, y, text, colour);
+  }
+}
+
+int TextWidth(const TextStyle& style, const StrokeFont* font, std::string_view cp437) {
+  const std::string_view text = CutText(cp437);
+  if (!font) return static_cast<int>(text.size()) * kCellSize * BitmapScale(style);
+  return ClampedPixels(StrokeScale(style, *font).Along(AdvanceUnits(*font, text)));
+}
+
+int TextHeight(const TextStyle& style, const StrokeFont* font) {
+  if (!font) return kCellSize * BitmapScale(style);
+  const StrokeScale scale(style, *font);
+  return ClampedPixels(scale.ascent + scale.descent);
+}
+
 }  // namespace kernel

@@ -9,13 +9,23 @@
 
 namespace kernel {
 
-// Draws CP437 text with (x, y) the top left of the text: horizontal text runs right from x with
-// the cap line at y; turned text reads bottom to top, below y and right of x. `font` null means
-// the 8 x 8 bitmap font 0 (size n: 8n x 8n cells).
+// Draws CP437 text with (x, y) the top left of the text. Horizontal text runs right from x;
+// its top line lies at y, one descender depth (at the text's size) above the cap line, which
+// leaves room for accents on capitals. Turned text (direction 1) is the same text turned a
+// quarter turn counter-clockwise: it reads bottom to top and fills the area right of x and
+// below y, its first character at the bottom. `font` null means the 8 x 8 bitmap font 0
+// (size n: 8n x 8n cells; size 0 counts as 1). Codes below 32 and code 255 draw nothing and
+// advance like a blank. Draws without allocating.
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
               std::string_view cp437, std::uint8_t colour);
 
-// Scale of the size table: sizes 1 to 10 as a fraction of the design size.
+// The text's extent in pixels along its reading direction, and across it (top line to
+// descender line, 8n for font 0).
+int TextWidth(const TextStyle& style, const StrokeFont* font, std::string_view cp437);
+int TextHeight(const TextStyle& style, const StrokeFont* font);
+
+// Scale of the size table: sizes 1 to 10 as a fraction of the design size (size 4); any other
+// size gives 1/1 (size 0 scales by the user factors of SetUserCharSize instead).
 struct SizeFactor {
   int numerator;
   int denominator;
