@@ -156,6 +156,9 @@ void Window::SwitchMode(Size picture) {
   SDL_DisplayMode current{};
   if (SDL_GetWindowDisplayMode(window_, &current) == 0 && current.w == chosen->width &&
       current.h == chosen->height && current.refresh_rate == chosen->refreshHz) {
+    SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO,
+                 "picture %dx%d: display mode %dx%d@%d of %zu offered, kept", picture.width,
+                 picture.height, current.w, current.h, current.refresh_rate, offered.size());
     return;
   }
   SDL_DisplayMode mode{};
@@ -163,7 +166,7 @@ void Window::SwitchMode(Size picture) {
   mode.h = chosen->height;
   mode.refresh_rate = chosen->refreshHz;
   const int result = SDL_SetWindowDisplayMode(window_, &mode);
-  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %zu offered: %s",
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %zu offered, %s",
                picture.width, picture.height, mode.w, mode.h, mode.refresh_rate, offered.size(),
                result == 0 ? "set" : SDL_GetError());
 }
