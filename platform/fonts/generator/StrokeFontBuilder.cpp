@@ -27,6 +27,8 @@ class FontBuilder {
     const std::map<int, Glyph> letters = Read(font_.letters);
     for (int code = kFirstCode; code <= kLastAscii; ++code)
       glyphs_[code] = From(letters, code, font_.letters);
+    Glyph& blank = glyphs_[' '];
+    blank.right = blank.left + (blank.right - blank.left) * font_.blankPercent / 100;
     for (const auto& borrowed : font_.borrowed) {
       const std::map<int, Glyph> source = Read(borrowed.file);
       for (char c : borrowed.characters) glyphs_[c] = From(source, c, borrowed.file);

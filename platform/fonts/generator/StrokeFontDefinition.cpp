@@ -3,7 +3,9 @@
 namespace fontgen {
 
 // Widths are chosen so that the programs' layouts fit: ~80-character lines of LITT at size 5,
-// "Testprogramm" in TRIP inside its frame, the logo word in EURO inside its black field.
+// "Testprogramm" in TRIP inside its frame, the logo word in EURO inside its black field. LITT's
+// blank is wider than Hershey's, so that texts with blanks for numbers to be drawn into
+// ("F4 Modi 1 (  )") leave room for them where the menus put them.
 const std::vector<StrokeFontDefinition>& StrokeFontDefinitions() {
   static const std::vector<StrokeFontDefinition> definitions = {
       {1,
@@ -29,7 +31,8 @@ const std::vector<StrokeFontDefinition>& StrokeFontDefinitions() {
        7,
        2,
        9,
-       10},
+       10,
+       140},
       {3,
        "SANS",
        "kSansSerif",

@@ -23,6 +23,7 @@ struct StrokeFontDefinition {
   int descenderPixels = 0;
   int widthNumerator = 1;  // the font's width against the Hershey design
   int widthDenominator = 1;
+  int blankPercent = 100;  // the blank's width against the Hershey design
 };
 
 // CP437 codes of the Greek letters: α Γ π Σ σ µ τ Φ Θ Ω δ φ ε.

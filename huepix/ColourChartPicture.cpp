@@ -1,0 +1,56 @@
+// The chart of all 256 colours with its grid, circle, centre cross and caption.
+#include "huepix/ChartCells.h"
+#include "huepix/HuePix.h"
+#include "huepix/MakerTexts.h"
+
+namespace huepix {
+
+void HuePix::ColourChartPicture() {
+  OpenGraphics(RequestedMode);
+  ClearDevice();
+  CircleRadius = static_cast<std::int16_t>(GetMaxY() / 2);
+  const ChartCellSize cells = ChartCellSizeFor(GetMaxX() + 1, GetMaxY() + 1);
+  CellWidth = cells.width;
+  CellHeight = cells.height;
+  if (GetMaxX() + 1 == 1280 && GetMaxY() + 1 == 1024) CircleRadius = 479;
+  WidthText = NumberText(GetMaxX() + 1, 0, 4);
+  HeightText = NumberText(GetMaxY() + 1, 0, 4);
+
+  SetColor(15);
+  Rectangle(0, 0, GetMaxX(), GetMaxY());
+  for (int k = 1; k <= 15; ++k) {
+    const int x = k * CellWidth;
+    MoveTo(x, 0);
+    LineTo(x, GetMaxY());
+  }
+  for (int k = 1; k <= 15; ++k) {
+    const int y = k * CellHeight;
+    MoveTo(0, y);
+    LineTo(GetMaxX(), y);
+  }
+  // Colour 255 at the top left down to colour 0 at the bottom right; each seed lies 6 pixels
+  // left of the cell's right grid line and 5 below its top line.
+  for (int r = 0; r <= 15; ++r) {
+    for (int c = 0; c <= 15; ++c) {
+      SetFillStyle(1, 255 - 16 * r - c);
+      FloodFill((c + 1) * CellWidth - 6, 5 + r * CellHeight, 15);
+    }
+  }
+  ChartCaption();
+}
+
+void HuePix::ChartCaption() {
+  SetTextStyle(2, 0, GetMaxX() == 1023 ? 9 : 5);
+  SetColor(14);
+  OutTextXY(10, GetMaxX() / 64, WidthText + " x " + HeightText + " pixel 256 colours");
+  OutTextXY(10, 60, kCopyrightMark);
+  SetColor(15);
+  Circle(GetMaxX() / 2, GetMaxY() / 2, CircleRadius);
+  // The centre cross ends at x = 1023 and y = 758 whatever the screen's size.
+  MoveTo(0, GetMaxY() / 2);
+  LineTo(1023, GetMaxY() / 2);
+  MoveTo(GetMaxX() / 2, 0);
+  LineTo(GetMaxX() / 2, 758);
+}
+
+}  // namespace huepix

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vgatest {
+
+// Calls draw (v) for v = first, first + step, ... and stops after drawing the first value that
+// is greater than `limit`; that last value may lie off the screen, where drawing has no effect.
+template <class Draw>
+void ForValuesPast(int first, int step, int limit, Draw draw) {
+  for (int v = first;; v += step) {
+    draw(v);
+    if (v > limit) break;
+  }
+}
+
+}  // namespace vgatest
