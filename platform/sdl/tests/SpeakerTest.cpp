@@ -34,7 +34,8 @@ double Frequency(const std::vector<float>& samples, std::size_t from, std::size_
     if (samples[n - 1] < 0 && samples[n] >= 0) rising.push_back(n);
   }
   if (rising.size() < 2) return 0;
-  return static_cast<double>(rising.size() - 1) * kRate / static_cast<double>(rising.back() - rising.front());
+  return static_cast<double>(rising.size() - 1) * kRate /
+         static_cast<double>(rising.back() - rising.front());
 }
 
 TEST(Speaker, RecordedWaveHasTheFrequencySilenceAndNoStepsBeyondTheRamps) {
