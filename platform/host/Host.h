@@ -26,6 +26,10 @@ class Host {
   // when no display can show it (the kernel then reports "graphics hardware not detected").
   virtual bool ShowMode(const Screen& screen) = 0;
 
+  // Graphics was closed: the display goes back to what it showed before graphics was first
+  // opened (a display host closes its window). ShowMode of the text screen follows.
+  virtual void CloseGraphics() {}
+
   // Shows the screen as it stands now, at most once per display refresh. Headless: nothing.
   virtual void Present() {}
 

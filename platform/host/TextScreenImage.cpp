@@ -1,28 +1,10 @@
 #include "platform/host/TextScreenImage.h"
 
+#include "platform/host/StandardPalette.h"
+
 namespace host {
 
-const std::array<Rgb6, 16>& TextPalette() {
-  static constexpr std::array<Rgb6, 16> kPalette = {{
-      {0, 0, 0},
-      {0, 0, 42},
-      {0, 42, 0},
-      {0, 42, 42},
-      {42, 0, 0},
-      {42, 0, 42},
-      {42, 21, 0},
-      {42, 42, 42},
-      {21, 21, 21},
-      {21, 21, 63},
-      {21, 63, 21},
-      {21, 63, 63},
-      {63, 21, 21},
-      {63, 21, 63},
-      {63, 63, 21},
-      {63, 63, 63},
-  }};
-  return kPalette;
-}
+const std::array<Rgb6, 16>& TextPalette() { return kStandardPalette16; }
 
 void RenderTextRow(const TextScreen& text, int y, TextFont font,
                    std::span<std::uint8_t, kTextImageWidth> row) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/host/StandardPalette.h"
+
 namespace kernel {
 namespace {
 
@@ -37,27 +39,7 @@ std::array<host::Rgb6, 256> BuildPalette256() {
 
 }  // namespace
 
-const std::array<host::Rgb6, 16>& DefaultPalette16() {
-  static const std::array<host::Rgb6, 16> palette = {{
-      {0, 0, 0},
-      {0, 0, 42},
-      {0, 42, 0},
-      {0, 42, 42},
-      {42, 0, 0},
-      {42, 0, 42},
-      {42, 21, 0},
-      {42, 42, 42},
-      {21, 21, 21},
-      {21, 21, 63},
-      {21, 63, 21},
-      {21, 63, 63},
-      {63, 21, 21},
-      {63, 21, 63},
-      {63, 63, 21},
-      {63, 63, 63},
-  }};
-  return palette;
-}
+const std::array<host::Rgb6, 16>& DefaultPalette16() { return host::kStandardPalette16; }
 
 const std::array<host::Rgb6, 256>& DefaultPalette256() {
   static const std::array<host::Rgb6, 256> palette = BuildPalette256();

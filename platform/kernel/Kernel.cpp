@@ -167,6 +167,7 @@ void Kernel::CloseGraph() {
   open_ = false;
   screen_.mode = host::VideoMode::Text;
   screen_.text = host::TextScreen{};
+  host_.CloseGraphics();
   host_.ShowMode(screen_);
 }
 

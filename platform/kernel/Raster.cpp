@@ -22,7 +22,9 @@ void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {
   if (x < 0 || x >= frame_.width) return;
   const long top = std::max(0L, std::min(y1, y2));
   const long bottom = std::min<long>(frame_.height - 1, std::max(y1, y2));
-  for (long y = top; y <= bottom; ++y) Set(static_cast<int>(x), static_cast<int>(y), colour);
+  if (top > bottom) return;
+  std::uint8_t* pixel = Row(static_cast<int>(top)) + x;
+  for (long y = top; y <= bottom; ++y, pixel += frame_.width) *pixel = colour;
 }
 
 // Bresenham's line, evaluated in closed form so that only the steps whose major coordinate

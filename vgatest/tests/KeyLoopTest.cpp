@@ -71,7 +71,9 @@ class KeyLoopTones : public ::testing::Test {
   }
   int Tones() const { return TonesInSpeakerLog(log_); }
 
-  std::string log_ = ::testing::TempDir() + "vgatest_tones.log";
+  // One file per test: CTest runs the tests of this suite side by side.
+  std::string log_ = ::testing::TempDir() + "vgatest_tones_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log";
 };
 
 TEST_F(KeyLoopTones, AKeyNotInTheTableLeavesThePictureAndPlaysNoTone) {

@@ -1,0 +1,76 @@
+// One present of a 1280 x 1024 frame on the SDL host, beside expanding that frame to 32-bit
+// pixels once through the palette. Runs on SDL's dummy video driver unless SDL_VIDEODRIVER
+// names another.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/Screen.h"
+#include "platform/sdl/PaletteExpansion.h"
+#include "platform/sdl/Window.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+host::FrameBuffer Frame() {
+  host::FrameBuffer frame;
+  frame.width = kWidth;
+  frame.height = kHeight;
+  frame.pixels.resize(static_cast<std::size_t>(kWidth * kHeight));
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      frame.pixels[static_cast<std::size_t>(y * kWidth + x)] =
+          static_cast<std::uint8_t>((x / 8 + y / 8) % 16);
+    }
+  }
+  for (std::size_t n = 0; n < 16; ++n) {
+    frame.palette[n] = {static_cast<std::uint8_t>(n * 4), static_cast<std::uint8_t>(n * 2), 42};
+  }
+  return frame;
+}
+
+void ExpandOnce(benchmark::State& state) {
+  const host::FrameBuffer frame = Frame();
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(kWidth * kHeight));
+  for (auto _ : state) {
+    sdl::ExpandPixels(frame.pixels.data(), kWidth, kHeight, sdl::ExpandPalette(frame.palette),
+                      out.data(), kWidth * 4);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ExpandOnce)->Name("sdl/baseline expand 1280x1024 to 32-bit through the palette");
+
+void PresentOnce(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  {
+    const host::FrameBuffer frame = Frame();
+    std::string error;
+    sdl::WindowSetup setup;
+    setup.windowed = true;
+    const std::unique_ptr<sdl::Window> window = sdl::Window::Open(setup, {kWidth, kHeight}, error);
+    if (!window) {
+      state.SkipWithError(error.c_str());
+    } else {
+      for (auto _ : state) {
+        window->Present(frame.pixels.data(), kWidth, kHeight, sdl::ExpandPalette(frame.palette));
+      }
+      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName());
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(PresentOnce)->Name("sdl/present 1280x1024 in its 4:3 window");
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include "platform/sdl/Window.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/ModeChoice.h"
+
+namespace sdl {
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+
+// A window size for the picture that fits the usable part of the display, kept 4:3.
+Size FittingWindowSize(Size picture, int display) {
+  Size size = WindowSizeFor(picture.width, picture.height);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const Area fit =
+        FourByThreeArea(std::min(size.width, usable.w), std::min(size.height, usable.h));
+    size = {fit.width, fit.height};
+  }
+  return size;
+}
+
+std::vector<OfferedMode> OfferedModes(int display) {
+  std::vector<OfferedMode> modes;
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int n = 0; n < count; ++n) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, n, &mode) == 0) {
+      modes.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+  }
+  return modes;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, std::string& error) {
+  WindowSetup setup = wanted;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  // Wayland only pretends to switch modes; the bare console has no desktop windows.
+  if (driver == "wayland") setup.modeset = false;
+  if (driver == "KMSDRM" && setup.windowed) {
+    setup.windowed = false;
+    setup.modeset = false;
+  }
+  const int displays = SDL_GetNumVideoDisplays();
+  if (setup.display >= displays) {
+    error = "display " + std::to_string(setup.display) + " is not there (" +
+            std::to_string(std::max(displays, 0)) + " found)";
+    return nullptr;
+  }
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  Size size = picture;
+  if (setup.windowed) {
+    flags |= SDL_WINDOW_RESIZABLE;
+    size = FittingWindowSize(picture, setup.display);
+  } else {
+    flags |= setup.modeset ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  const int position = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(setup.display));
+  SDL_Window* handle =
+      SDL_CreateWindow(setup.title.c_str(), position, position, size.width, size.height, flags);
+  if (handle == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Window> window(new Window(setup, handle));
+  window->renderer_ =
+      SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (window->renderer_ == nullptr) {
+    window->renderer_ = SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (window->renderer_ == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  window->cpuScaling_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d", setup.display,
+               std::string(driver).c_str(),
+               setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
+               size.width, size.height);
+  window->SetPictureSize(picture);
+  if (!setup.windowed) SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
+  return window;
+}
+
+Window::Window(const WindowSetup& setup, SDL_Window* window) : setup_(setup), window_(window) {}
+
+Window::~Window() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  // Leaving full screen puts the display's own mode back.
+  SDL_DestroyWindow(window_);
+}
+
+void Window::NoteResized(int width, int height) {
+  if (setup_.windowed && (width != requested_.width || height != requested_.height)) {
+    userSized_ = true;
+  }
+}
+
+std::string Window::RendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) return {};
+  return info.name;
+}
+
+Uint32 Window::Id() const { return SDL_GetWindowID(window_); }
+
+void Window::SetPictureSize(Size picture) {
+  picture_ = picture;
+  if (setup_.windowed) {
+    if (userSized_) return;
+    const Size size = FittingWindowSize(picture, setup_.display);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    requested_ = size;
+    if (width != size.width || height != size.height) {
+      SDL_SetWindowSize(window_, size.width, size.height);
+      KeepOnDisplay(size);
+    }
+    return;
+  }
+  if (setup_.modeset) SwitchMode(picture);
+}
+
+void Window::KeepOnDisplay(Size size) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(setup_.display, &usable) != 0) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (x >= usable.x && y >= usable.y && x + size.width <= usable.x + usable.w &&
+      y + size.height <= usable.y + usable.h) {
+    return;
+  }
+  // A window grown past the display's edge is centred again, so that the whole picture shows.
+  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(setup_.display));
+  SDL_SetWindowPosition(window_, centred, centred);
+}
+
+void Window::SwitchMode(Size picture) {
+  const std::vector<OfferedMode> offered = OfferedModes(setup_.display);
+  SDL_DisplayMode desktop{};
+  SDL_GetDesktopDisplayMode(setup_.display, &desktop);
+  const std::optional<OfferedMode> chosen =
+      ChooseMode(offered, picture.width, picture.height, desktop.refresh_rate);
+  if (!chosen) return;
+  SDL_DisplayMode current{};
+  if (SDL_GetWindowDisplayMode(window_, &current) == 0 && current.w == chosen->width &&
+      current.h == chosen->height && current.refresh_rate == chosen->refreshHz) {
+    SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO,
+                 "picture %dx%d: display mode %dx%d@%d of %zu offered, kept", picture.width,
+                 picture.height, current.w, current.h, current.refresh_rate, offered.size());
+    return;
+  }
+  SDL_DisplayMode mode{};
+  mode.w = chosen->width;
+  mode.h = chosen->height;
+  mode.refresh_rate = chosen->refreshHz;
+  const int result = SDL_SetWindowDisplayMode(window_, &mode);
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %zu offered, %s",
+               picture.width, picture.height, mode.w, mode.h, mode.refresh_rate, offered.size(),
+               result == 0 ? "set" : SDL_GetError());
+}
+
+Area Window::PictureAreaNow() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // A display switched to the picture's own mode shows it whole: the monitor gives it its shape.
+  if (!setup_.windowed && setup_.modeset && width == picture_.width && height == picture_.height) {
+    return {0, 0, width, height};
+  }
+  return FourByThreeArea(width, height);
+}
+
+void Window::Present(const std::uint8_t* pixels, int width, int height,
+                     const ColourTable& colours) {
+  const Area area = PictureAreaNow();
+  // The software renderer would scale in a second pass; here the expansion spreads the pixels
+  // itself. Accelerated renderers scale on the graphics card.
+  const int textureWidth = cpuScaling_ ? area.width : width;
+  const int textureHeight = cpuScaling_ ? area.height : height;
+  if (texture_ == nullptr || textureWidth_ != textureWidth || textureHeight_ != textureHeight) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    // 32-bit pixels without alpha: the window's own format in the software renderer, so that
+    // the copy to the window is a plain copy.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 textureWidth, textureHeight);
+    if (texture_ == nullptr) return;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    textureWidth_ = textureWidth;
+    textureHeight_ = textureHeight;
+  }
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &out, &pitch) != 0) return;
+  if (cpuScaling_) {
+    if (columnsFor_ != width || static_cast<int>(columns_.size()) != area.width) {
+      columns_ = NearestColumns(width, area.width);
+      columnsFor_ = width;
+    }
+    ExpandScaled(pixels, width, height, colours, columns_, area.height, out, pitch);
+  } else {
+    ExpandPixels(pixels, width, height, colours, out, pitch);
+  }
+  SDL_UnlockTexture(texture_);
+
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  // Black around the picture: the strips left and right, or above and below, of the area.
+  const SDL_Rect borders[2] = {
+      area.x > 0 ? SDL_Rect{0, 0, area.x, outputHeight} : SDL_Rect{0, 0, outputWidth, area.y},
+      area.x > 0
+          ? SDL_Rect{area.x + area.width, 0, outputWidth - area.x - area.width, outputHeight}
+          : SDL_Rect{0, area.y + area.height, outputWidth, outputHeight - area.y - area.height}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRects(renderer_, borders, 2);
+  const SDL_Rect target{area.x, area.y, area.width, area.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  ++presentCount_;
+}
+
+bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                              width * 4) == 0;
+}
+
+std::int64_t Window::RefreshMicros() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  int hz = kFallbackRefreshHz;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    hz = mode.refresh_rate;
+  }
+  return 1000000 / hz;
+}
+
+}  // namespace sdl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/PaletteExpansion.h"
+#include "platform/sdl/PictureArea.h"
+
+namespace sdl {
+
+struct WindowSetup {
+  bool windowed = false;  // a resizable desktop window instead of full screen
+  bool modeset = true;    // full screen: switch the display to the picture's mode
+  int display = 0;
+  std::string title;
+};
+
+// The window or full screen that shows the pictures: for each picture size it picks the
+// display mode (or window size), and it presents indexed pictures through a colour table,
+// spread over the largest centred 4:3 area by nearest neighbour, black around it.
+class Window {
+ public:
+  // Nothing, with the reason in `error`, when no window can be opened.
+  static std::unique_ptr<Window> Open(const WindowSetup& setup, Size picture, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Prepares the screen for pictures of this size: a display mode that holds it, or in a window
+  // a window size that shows it whole (until the user resizes the window).
+  void SetPictureSize(Size picture);
+
+  // Shows `width` x `height` colour numbers (rows `width` apart) through `colours`, now.
+  void Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours);
+
+  // The window's size changed. Unless it is the size asked for, the user (or the window
+  // manager) chose it, and the window keeps it from now on.
+  void NoteResized(int width, int height);
+
+  // Microseconds between two refreshes of the display the window is on.
+  std::int64_t RefreshMicros() const;
+
+  // For tests: the pictures presented so far, and what the last one put on the screen
+  // (0xAARRGGBB, row after row), where the renderer can read it back.
+  int PresentCount() const { return presentCount_; }
+  bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
+
+  // The renderer SDL chose ("opengl", "software", ...).
+  std::string RendererName() const;
+  Uint32 Id() const;
+  SDL_Window* Handle() const { return window_; }
+  Area PictureAreaNow() const;
+
+ private:
+  Window(const WindowSetup& setup, SDL_Window* window);
+  void SwitchMode(Size picture);
+  void KeepOnDisplay(Size size);
+
+  WindowSetup setup_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  Size picture_;
+  Size requested_;  // the window size last asked for
+  bool userSized_ = false;
+  int presentCount_ = 0;
+  bool cpuScaling_ = false;   // the renderer is software: spread the pixels while expanding
+  std::vector<int> columns_;  // source column of each output column
+  int columnsFor_ = 0;        // the source width `columns_` was made for
+};
+
+}  // namespace sdl

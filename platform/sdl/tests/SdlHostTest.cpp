@@ -1,0 +1,264 @@
+// The SDL host on SDL's dummy video driver: presentation, text echo, the end of a run.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/host/StopSignal.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/launcher/RunProgram.h"
+#include "platform/sdl/PaletteExpansion.h"
+#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/tests/DummyDisplay.h"
+
+namespace sdl {
+namespace {
+
+using testing::DummyDisplay;
+
+// Every source pixel, sampled at the centre of its stretch of the 4:3 area, has its colour.
+void ExpectPictureInArea(const Window& window, const host::FrameBuffer& frame, const Area& area) {
+  std::vector<std::uint32_t> shown;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(window.ReadBack(shown, width, height)) << SDL_GetError();
+  const ColourTable colours = ExpandPalette(frame.palette);
+  int wrong = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    const int row = CentreOfSourcePixel(y, frame.height, area.y, area.height);
+    for (int x = 0; x < frame.width; ++x) {
+      const int column = CentreOfSourcePixel(x, frame.width, area.x, area.width);
+      const std::uint32_t pixel = shown[static_cast<std::size_t>(row * width + column)];
+      if (pixel != colours[frame.At(x, y)] && ++wrong <= 3) {
+        ADD_FAILURE() << "source " << x << "," << y << " shown at " << column << "," << row;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // Black around the area.
+  if (area.x > 0) {
+    EXPECT_EQ(shown[static_cast<std::size_t>(area.x - 1)], 0xFF000000u);
+  }
+  if (area.y > 0) {
+    EXPECT_EQ(shown[static_cast<std::size_t>((area.y - 1) * width)], 0xFF000000u);
+  }
+}
+
+void DrawPattern(host::FrameBuffer& frame) {
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      frame.pixels[static_cast<std::size_t>(y * frame.width + x)] =
+          static_cast<std::uint8_t>((x / 3 + y) % 16);
+    }
+  }
+  for (int n = 0; n < 16; ++n) {
+    frame.palette[static_cast<std::size_t>(n)] = {static_cast<std::uint8_t>(n * 4),
+                                                  static_cast<std::uint8_t>(63 - n * 4), 21};
+  }
+}
+
+TEST(Presentation, PictureFillsTheCentredFourByThreeAreaByNearestNeighbour) {
+  DummyDisplay display;
+  display.ShowGraphics(320, 200);
+  Window& window = *display.Sdl().CurrentWindow();
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window.Handle(), &width, &height);
+  EXPECT_EQ(width, 640) << "the window opens at the 4:3 size that holds the picture";
+  EXPECT_EQ(height, 480);
+  DrawPattern(display.screen.graphics);
+  window.Present(display.screen.graphics.pixels.data(), 320, 200,
+                 ExpandPalette(display.screen.graphics.palette));
+  ExpectPictureInArea(window, display.screen.graphics, {0, 0, 640, 480});
+
+  // A window the user made wide keeps its size; the picture stays 4:3, black at the sides.
+  SDL_SetWindowSize(window.Handle(), 900, 480);
+  window.NoteResized(900, 480);
+  display.ShowGraphics(640, 480);
+  DrawPattern(display.screen.graphics);
+  display.host->Present();
+  display.host->WaitUntil(display.host->NowMicros() + 40000);  // a due present happens here
+  SDL_GetWindowSize(window.Handle(), &width, &height);
+  EXPECT_EQ(width, 900);
+  ExpectPictureInArea(window, display.screen.graphics, {130, 0, 640, 480});
+
+  // A palette change shows at the next present, on pixels already drawn.
+  display.screen.graphics.palette[1] = {63, 32, 0};
+  display.host->Present();
+  display.host->WaitUntil(display.host->NowMicros() + 40000);
+  ExpectPictureInArea(window, display.screen.graphics, {130, 0, 640, 480});
+}
+
+TEST(Presentation, FullScreenOnTheDummyDisplaysOnlyMode) {
+  DummyDisplay display(false);
+  display.ShowGraphics(640, 350);
+  DrawPattern(display.screen.graphics);
+  display.Sdl().CurrentWindow()->Present(display.screen.graphics.pixels.data(), 640, 350,
+                                         ExpandPalette(display.screen.graphics.palette));
+  // The dummy display offers 1024 x 768 only.
+  ExpectPictureInArea(*display.Sdl().CurrentWindow(), display.screen.graphics, {0, 0, 1024, 768});
+}
+
+TEST(Presentation, AtMostOncePerDisplayRefresh) {
+  DummyDisplay display;
+  display.ShowGraphics(640, 480);
+  const Window& window = *display.Sdl().CurrentWindow();
+  const int before = window.PresentCount();
+  const auto start = std::chrono::steady_clock::now();
+  int asked = 0;
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) {
+    display.host->Present();
+    ++asked;
+  }
+  const int presented = window.PresentCount() - before;
+  EXPECT_GE(presented, 1);
+  // The dummy display reports no rate; 60 Hz is assumed: 6 refreshes in 100 ms, and one early.
+  EXPECT_LE(presented, 8) << "of " << asked << " asked";
+}
+
+// A program that writes a line before graphics, one on a text screen in the window and one
+// after CloseGraph.
+void TextAroundGraphics(kernel::Kernel& kernel, console::Console& console) {
+  console.WriteText("before graphics");
+  console.EndLine();
+  kernel.InstallUserDriver("OAK16", [] { return std::int16_t{4}; });
+  kernel.RegisterBGIdriver(kernel::Oak16Driver());
+  std::int16_t driver = 0;
+  std::int16_t mode = 0;
+  kernel.InitGraph(driver, mode, "");
+  if (kernel.GraphResult() != 0) console.ExitProgram(9);
+  console.SetTextMode(3);
+  console.WriteText("in the window");
+  console.EndLine();
+  kernel.InitGraph(driver, mode, "");
+  kernel.CloseGraph();
+  console.SetTextMode(3);
+  console.WriteText("after CloseGraph");
+  console.EndLine();
+}
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Outcome Launch(const std::vector<std::string>& args, const headless::ProgramBody& body) {
+  testing::UseDummyDrivers();
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = launcher::RunProgram(args, {"demo", "A demo."}, body, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(TextEcho, OnlyWhileNoWindowShowsTheTextScreen) {
+  const Outcome outcome = Launch({"--window"}, TextAroundGraphics);
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.out, "before graphics\nafter CloseGraph\n");
+  EXPECT_EQ(outcome.err, "");
+}
+
+void OpenGraphics(kernel::Kernel& kernel) {
+  kernel.InstallUserDriver("OAK16", [] { return std::int16_t{4}; });
+  kernel.RegisterBGIdriver(kernel::Oak16Driver());
+  std::int16_t driver = 0;
+  std::int16_t mode = 0;
+  kernel.InitGraph(driver, mode, "");
+}
+
+TEST(EndOfRun, ClosingTheWindowEndsTheRunWithExitCode0) {
+  const Outcome outcome =
+      Launch({"--window"}, [](kernel::Kernel& kernel, console::Console& console) {
+        OpenGraphics(kernel);
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+        console.ReadKeyByte();
+        console.ExitProgram(7);
+      });
+  EXPECT_EQ(outcome.exitCode, 0);
+}
+
+TEST(EndOfRun, ScriptKeysComeBeforeRealKeys) {
+  std::vector<int> read;
+  const Outcome outcome =
+      Launch({"--window", "--keys=a"}, [&](kernel::Kernel& kernel, console::Console& console) {
+        OpenGraphics(kernel);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&key);
+        read.push_back(console.ReadKeyByte());
+        read.push_back(console.ReadKeyByte());
+      });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(read, (std::vector<int>{'a', 27}));
+}
+
+TEST(EndOfRun, SigtermWakesAProgramWaitingForAKey) {
+  host::ClearStopSignal();
+  host::ScopedStopSignalHandlers handlers;
+  std::thread later([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(getpid(), SIGTERM);
+  });
+  const Outcome outcome =
+      Launch({"--window"}, [](kernel::Kernel& kernel, console::Console& console) {
+        OpenGraphics(kernel);
+        console.ReadKeyByte();
+      });
+  later.join();
+  host::ClearStopSignal();
+  EXPECT_EQ(outcome.exitCode, 143);
+}
+
+TEST(EndOfRun, WithoutADisplayGraphicsFailWithMinus2AndTheLauncherSaysWhy) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  const Outcome outcome = Launch({}, [](kernel::Kernel& kernel, console::Console& console) {
+    OpenGraphics(kernel);
+    const int result = kernel.GraphResult();
+    console.WriteText(kernel.GraphErrorMsg(result));
+    console.EndLine();
+    console.ExitProgram(result == -2 ? 1 : 9);
+  });
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.out, "Graphics hardware not detected\n");
+  EXPECT_NE(outcome.err.find("--headless"), std::string::npos) << outcome.err;
+
+  const Outcome noSuchMonitor = Launch(
+      {"--display=5"}, [](kernel::Kernel& kernel, console::Console&) { OpenGraphics(kernel); });
+  EXPECT_NE(noSuchMonitor.err.find("display 5"), std::string::npos) << noSuchMonitor.err;
+}
+
+// A full-screen host in a child process that then dies in the way `die` says.
+void FullScreenThen(void (*die)()) {
+  DummyDisplay display(false);
+  display.ShowGraphics(640, 480);
+  die();
+}
+
+TEST(ModeRestoreDeathTest, CrashesAndASecondStopSignalStillEndTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(FullScreenThen([] { raise(SIGSEGV); }), ::testing::KilledBySignal(SIGSEGV), "");
+  EXPECT_EXIT(FullScreenThen([] { std::abort(); }), ::testing::KilledBySignal(SIGABRT), "");
+  EXPECT_EXIT(FullScreenThen([] {
+                host::InstallStopSignalHandlers();
+                // The host was made before the handlers here; make a new one after them.
+                DummyDisplay again(false);
+                again.ShowGraphics(640, 480);
+                raise(SIGTERM);  // noted for the run
+                if (host::PendingStopCode() != 143) std::exit(9);
+                raise(SIGTERM);  // unanswered: ends the process
+                std::exit(8);
+              }),
+              ::testing::KilledBySignal(SIGTERM), "");
+}
+
+}  // namespace
+}  // namespace sdl

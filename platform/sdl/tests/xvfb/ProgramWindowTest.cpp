@@ -1,0 +1,222 @@
+// The three programs in a window on an X server of their own: typed keys give the same pictures
+// as the headless run's shots of the same keys, sampled back through the 4:3 mapping; the text
+// screens, the closing text on stdout and the exit codes.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/host/ShotWriter.h"
+#include "platform/host/testing/PngFile.h"
+#include "platform/host/testing/TempFolder.h"
+#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/tests/xvfb/XvfbSession.h"
+
+namespace sdl::xvfb {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool InCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A script token as xdotool names the key.
+std::string XdotoolKey(const std::string& token) {
+  static const std::map<std::string, std::string> named = {
+      {"Esc", "Escape"}, {"Space", "space"}, {"Enter", "Return"}, {"Up", "Up"},
+      {"Down", "Down"},  {"Left", "Left"},   {"Right", "Right"}};
+  if (const auto found = named.find(token); found != named.end()) return found->second;
+  if (token.rfind("Alt+", 0) == 0) {
+    std::string key = token.substr(4);
+    if (key.size() == 1) key[0] = static_cast<char>(std::tolower(key[0]));
+    return "alt+" + key;
+  }
+  return token;
+}
+
+std::vector<std::string> Tokens(const std::string& keys) {
+  std::istringstream words(keys);
+  std::vector<std::string> tokens;
+  for (std::string token; words >> token;) tokens.push_back(token);
+  return tokens;
+}
+
+// How the window differs from a shot: source pixels whose colour, sampled at the centre of their
+// stretch of the window's 4:3 area, is not the shot's.
+struct Difference {
+  int sizeMismatch = 0;
+  std::vector<std::pair<int, int>> pixels;
+  bool Matches(bool allowCursor) const {
+    if (sizeMismatch != 0) return false;
+    if (pixels.empty()) return true;
+    if (!allowCursor) return false;
+    // The shot has no cursor: differences in one cell's cursor lines are the blinking cursor.
+    const int cellX = pixels.front().first / 9;
+    const int cellY = pixels.front().second / 16;
+    for (const auto& [x, y] : pixels) {
+      if (x / 9 != cellX || y / 16 != cellY || y % 16 < 13 || y % 16 > 14) return false;
+    }
+    return true;
+  }
+};
+
+Difference Compare(const RgbPicture& window, const host::testing::PngFile& shot) {
+  Difference difference;
+  const Area area = FourByThreeArea(window.width, window.height);
+  if (area.width < shot.width || area.height < shot.height) {
+    difference.sizeMismatch = 1;
+    return difference;
+  }
+  for (int y = 0; y < shot.height; ++y) {
+    const int row = CentreOfSourcePixel(y, shot.height, area.y, area.height);
+    for (int x = 0; x < shot.width; ++x) {
+      const int column = CentreOfSourcePixel(x, shot.width, area.x, area.width);
+      const std::uint8_t* shown =
+          &window.rgb[(static_cast<std::size_t>(row) * window.width + column) * 3];
+      const std::uint8_t* wanted = &shot.palette[static_cast<std::size_t>(shot.At(x, y)) * 3];
+      if (shown[0] != wanted[0] || shown[1] != wanted[1] || shown[2] != wanted[2]) {
+        difference.pixels.emplace_back(x, y);
+      }
+    }
+  }
+  return difference;
+}
+
+struct Expected {
+  std::string program;             // the executable
+  std::string title;               // its window's title
+  std::vector<std::string> words;  // command words
+  std::string keys;                // typed in both runs
+  int exitCode = 0;
+};
+
+class ProgramWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<XvfbSession>(folder_.Path());
+    if (session_->Usable()) return;
+    if (InCi()) {
+      FAIL() << "CI=true and no X server for the display tests: " << session_->Error();
+    }
+    GTEST_SKIP() << "display tests skipped, not passed: " << session_->Error();
+  }
+
+  // The headless run of the same keys; its shots are in folder/headless.
+  std::string HeadlessRun(const Expected& run) {
+    std::vector<std::string> argv = {run.program, "--headless", "--keys=" + run.keys,
+                                     "--shots=" + (folder_ / "headless").string()};
+    argv.insert(argv.end(), run.words.begin(), run.words.end());
+    const Child child = Spawn(argv, {}, folder_ / "headless.out", folder_ / "headless.err");
+    EXPECT_EQ(WaitForExit(child, 60s), run.exitCode) << ReadFile(child.err);
+    return ReadFile(child.out);
+  }
+
+  Child StartWindowed(const Expected& run) {
+    std::vector<std::string> argv = {run.program, "--window"};
+    argv.insert(argv.end(), run.words.begin(), run.words.end());
+    return Spawn(argv, {{"DISPLAY", session_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}},
+                 folder_ / "window.out", folder_ / "window.err");
+  }
+
+  // Waits until the window shows `shot` (the program may still be drawing or sounding its tone).
+  void ExpectShows(const std::string& window, const std::filesystem::path& shot,
+                   const std::string& what) {
+    const auto png = host::testing::ReadPngFile(shot);
+    ASSERT_TRUE(png) << shot;
+    const bool text =
+        std::filesystem::exists(std::filesystem::path(shot).replace_extension(".txt"));
+    Difference last;
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+      if (const auto picture = session_->Capture(window)) {
+        last = Compare(*picture, *png);
+        if (last.Matches(text)) return;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    ADD_FAILURE() << what << ": the window does not show " << shot << " ("
+                  << (last.sizeMismatch ? std::string("window too small")
+                                        : std::to_string(last.pixels.size()) + " pixels differ")
+                  << ")";
+  }
+
+  // Types the keys one by one, each after the window shows the headless shot taken when that
+  // key was typed; then the program ends with the expected code.
+  void ExpectSameRunAsHeadless(const Expected& run) {
+    const std::string headlessOut = HeadlessRun(run);
+    const Child child = StartWindowed(run);
+    const auto window = session_->WaitForWindow(run.title, 20s);
+    ASSERT_TRUE(window) << "no window: " << ReadFile(child.err);
+    const std::vector<std::string> keys = Tokens(run.keys);
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+      const std::string stem = host::ShotWriter::KeyShotStem(static_cast<int>(n + 1));
+      ExpectShows(*window, folder_ / "headless" / (stem + ".png"), "before " + keys[n]);
+      ASSERT_TRUE(session_->Type(*window, XdotoolKey(keys[n]))) << keys[n];
+    }
+    EXPECT_EQ(WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
+    windowedOut_ = ReadFile(child.out);
+    headlessOut_ = headlessOut;
+  }
+
+  host::testing::TempFolder folder_;
+  std::unique_ptr<XvfbSession> session_;
+  std::string windowedOut_;
+  std::string headlessOut_;
+};
+
+std::string LastLines(const std::string& text, int count) {
+  std::size_t at = text.size();
+  for (int n = 0; n <= count && at > 0; ++n) {
+    at = text.rfind('\n', at - 1);
+    if (at == std::string::npos) return text;
+  }
+  return text.substr(at + 1);
+}
+
+TEST_F(ProgramWindow, VgatestPicturesTextScreenAndClosingText) {
+  // Grey scale, 320 x 200, 640 x 350, the letter E text screen, crosshatch, then Esc.
+  ExpectSameRunAsHeadless({VGATEST_PATH, "vgatest", {}, "F2 Alt+3 Alt+5 Alt+E F4 Esc", 0});
+  // The closing text comes on stdout; the E screen, shown in the window, does not.
+  EXPECT_EQ(windowedOut_, LastLines(headlessOut_, 6));
+  EXPECT_EQ(std::count(windowedOut_.begin(), windowedOut_.end(), '\n'), 6);
+}
+
+TEST_F(ProgramWindow, SvgaRastersUpTo1280x1024AndAltXEndsWithExitCode1) {
+  ExpectSameRunAsHeadless({SVGA_PATH, "svga", {"4", "5", "6", "7"}, "F3 F9 Right Esc Alt+X", 1});
+}
+
+TEST_F(ProgramWindow, HuepixChartsInSeveralModesAndEscEndsWithExitCode0) {
+  ExpectSameRunAsHeadless(
+      {HUEPIX_PATH, "huepix", {"1", "2", "3", "4", "5", "6", "6"}, "F3 a F6 a F9 a Esc", 0});
+  EXPECT_EQ(windowedOut_, headlessOut_) << "the closing text";
+}
+
+TEST_F(ProgramWindow, ClosingTheWindowEndsWith0AndSigtermWith143) {
+  const Child closed = StartWindowed({VGATEST_PATH, "vgatest", {}, "", 0});
+  const auto window = session_->WaitForWindow("vgatest", 20s);
+  ASSERT_TRUE(window) << ReadFile(closed.err);
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(session_->Close(*window));
+  EXPECT_EQ(WaitForExit(closed, 20s), 0) << ReadFile(closed.err);
+
+  const Child stopped = StartWindowed({HUEPIX_PATH, "huepix", {"1"}, "", 0});
+  ASSERT_TRUE(session_->WaitForWindow("huepix", 20s)) << ReadFile(stopped.err);
+  std::this_thread::sleep_for(300ms);
+  kill(stopped.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(stopped, 20s), 143) << ReadFile(stopped.err);
+}
+
+}  // namespace
+}  // namespace sdl::xvfb

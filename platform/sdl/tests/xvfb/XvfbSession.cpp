@@ -1,0 +1,220 @@
+#include "platform/sdl/tests/xvfb/XvfbSession.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace sdl::xvfb {
+namespace {
+
+std::vector<std::string> Environment(const std::map<std::string, std::string>& extra) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    if (extra.count(name) == 0) env.push_back(text);
+  }
+  for (const auto& [name, value] : extra) env.push_back(name + "=" + value);
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                const std::filesystem::path& out, const std::filesystem::path& err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> words = argv;
+  std::vector<std::string> environment = Environment(env);
+  std::vector<char*> argPointers = Pointers(words);
+  std::vector<char*> envPointers = Pointers(environment);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argPointers.data(),
+                  envPointers.data()) != 0) {
+    pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+            const std::filesystem::path& out, const std::filesystem::path& err) {
+  return {SpawnWith(argv, env, out, err), out, err};
+}
+
+std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    int status = 0;
+    const pid_t done = waitpid(child.pid, &status, WNOHANG);
+    if (done == child.pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    if (done < 0) return std::nullopt;
+    if (std::chrono::steady_clock::now() > end) {
+      kill(child.pid, SIGKILL);
+      waitpid(child.pid, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+std::filesystem::path FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+XvfbSession::XvfbSession(const std::filesystem::path& folder) : folder_(folder) {
+  for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+    if (FindOnPath(tool).empty()) {
+      error_ = std::string(tool) + " is not installed (Debian packages xvfb, xdotool, imagemagick)";
+      return;
+    }
+  }
+  // Xvfb picks a free display number itself and writes it to the descriptor it is given.
+  int ends[2];
+  if (pipe(ends) != 0) {
+    error_ = "no pipe";
+    return;
+  }
+  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+  const std::vector<std::string> argv = {FindOnPath("Xvfb").string(),
+                                         "-displayfd",
+                                         std::to_string(ends[1]),
+                                         "-screen",
+                                         "0",
+                                         "1600x1200x24",
+                                         "-nolisten",
+                                         "tcp",
+                                         "-noreset"};
+  server_ = SpawnWith(argv, {}, folder_ / "xvfb.out", folder_ / "xvfb.err");
+  close(ends[1]);
+  std::string number;
+  pollfd ready{ends[0], POLLIN, 0};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (server_ > 0 && std::chrono::steady_clock::now() < end) {
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char c = 0;
+    if (read(ends[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(ends[0]);
+  if (server_ < 0 || number.empty()) {
+    error_ = "Xvfb did not start: " + ReadFile(folder_ / "xvfb.err");
+    return;
+  }
+  display_ = ":" + number;
+}
+
+XvfbSession::~XvfbSession() {
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    WaitForExit({server_, {}, {}}, std::chrono::seconds(5));
+  }
+}
+
+std::optional<std::string> XvfbSession::Tool(const std::vector<std::string>& argv) const {
+  std::vector<std::string> words = argv;
+  words[0] = FindOnPath(argv[0]).string();
+  const Child child =
+      Spawn(words, {{"DISPLAY", display_}}, folder_ / "tool.out", folder_ / "tool.err");
+  if (child.pid < 0) return std::nullopt;
+  const std::optional<int> code = WaitForExit(child, std::chrono::seconds(20));
+  if (code != 0) return std::nullopt;
+  return ReadFile(child.out);
+}
+
+std::optional<std::string> XvfbSession::WaitForWindow(const std::string& title,
+                                                      std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (const auto found =
+            Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})) {
+      std::istringstream lines(*found);
+      std::string window;
+      if (std::getline(lines, window) && !window.empty()) return window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::nullopt;
+}
+
+bool XvfbSession::Type(const std::string& window, const std::string& key) const {
+  return Tool({"xdotool", "windowfocus", "--sync", window}) &&
+         Tool({"xdotool", "key", "--delay", "20", key});
+}
+
+std::optional<RgbPicture> XvfbSession::Capture(const std::string& window) const {
+  const std::filesystem::path file = folder_ / "capture.ppm";
+  if (!Tool({"import", "-window", window, "-depth", "8", "ppm:" + file.string()})) {
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string magic;
+  RgbPicture picture;
+  int maxValue = 0;
+  in >> magic >> picture.width >> picture.height >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 255 || picture.width <= 0 || picture.height <= 0) {
+    return std::nullopt;
+  }
+  picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+  in.read(reinterpret_cast<char*>(picture.rgb.data()), static_cast<long>(picture.rgb.size()));
+  if (!in) return std::nullopt;
+  return picture;
+}
+
+bool XvfbSession::Close(const std::string& window) const {
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
+  XCloseDisplay(display);
+  return sent;
+}
+
+}  // namespace sdl::xvfb

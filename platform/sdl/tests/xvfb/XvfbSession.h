@@ -1,0 +1,73 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sdl::xvfb {
+
+// A program started in the background with stdout and stderr going to files.
+struct Child {
+  pid_t pid = -1;
+  std::filesystem::path out;
+  std::filesystem::path err;
+};
+
+// Starts `argv` with `env` added to this process's environment.
+Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+            const std::filesystem::path& out, const std::filesystem::path& err);
+
+// The exit code (or -signal) of `child`, or nothing if it is still running after `timeout`;
+// then it is killed.
+std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout);
+
+// The full path of a program on PATH, or empty.
+std::filesystem::path FindOnPath(const std::string& name);
+
+// A picture as captured: 8-bit RGB, row after row.
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+};
+
+// An X server of its own (Xvfb, 1600 x 1200, 24 bit) for one test, with the tools to type into
+// and capture its windows.
+class XvfbSession {
+ public:
+  // Starts the server; on failure `error` says why and the session is not usable.
+  explicit XvfbSession(const std::filesystem::path& folder);
+  ~XvfbSession();
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+
+  bool Usable() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+  const std::string& DisplayName() const { return display_; }
+
+  // Runs a tool (xdotool, import) on this display; its stdout, or nothing if it failed.
+  std::optional<std::string> Tool(const std::vector<std::string>& argv) const;
+
+  // The window with this exact title, once it shows.
+  std::optional<std::string> WaitForWindow(const std::string& title,
+                                           std::chrono::milliseconds timeout) const;
+  // Gives the window the keyboard focus and types one key (xdotool's key names).
+  bool Type(const std::string& window, const std::string& key) const;
+  std::optional<RgbPicture> Capture(const std::string& window) const;
+  // Asks the window to close, as a window manager's close button does.
+  bool Close(const std::string& window) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::string error_;
+  std::string display_;
+  pid_t server_ = -1;
+};
+
+}  // namespace sdl::xvfb
