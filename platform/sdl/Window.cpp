@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/ModeChoice.h"
+#include "platform/sdl/OfferedModes.h"
 
 namespace sdl {
 namespace {
@@ -21,18 +22,6 @@ Size FittingWindowSize(Size picture, int display) {
     size = {fit.width, fit.height};
   }
   return size;
-}
-
-std::vector<OfferedMode> OfferedModes(int display) {
-  std::vector<OfferedMode> modes;
-  const int count = SDL_GetNumDisplayModes(display);
-  for (int n = 0; n < count; ++n) {
-    SDL_DisplayMode mode{};
-    if (SDL_GetDisplayMode(display, n, &mode) == 0) {
-      modes.push_back({mode.w, mode.h, mode.refresh_rate});
-    }
-  }
-  return modes;
 }
 
 }  // namespace
