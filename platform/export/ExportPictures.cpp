@@ -119,9 +119,11 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   try {
     for (const PlannedPicture& planned : plan) {
       progress.Show(static_cast<int>(exported.pictures.size()));
-      exported.pictures.push_back(ExportOne(planned, FileStem(planned, pictures.size()), setup,
-                                            programFolder, body, stopCode));
+      ExportedPicture picture = ExportOne(planned, FileStem(planned, pictures.size()), setup,
+                                          programFolder, body, stopCode);
+      // A run cut short by a signal shows nothing; the list keeps what was written.
       if (stopCode != 0) break;
+      exported.pictures.push_back(std::move(picture));
     }
     progress.Show(static_cast<int>(exported.pictures.size()));
     progress.End();
