@@ -114,7 +114,8 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   for (const std::string& word : setup.words) {
     exported.words += (exported.words.empty() ? "" : " ") + word;
   }
-  ProgressLine progress(err, setup.program, static_cast<int>(plan.size()), setup.quiet);
+  ProgressLine progress(err, setup.program, static_cast<int>(plan.size()), setup.quiet,
+                        setup.progressInPlace);
   int stopCode = 0;
   try {
     for (const PlannedPicture& planned : plan) {

@@ -20,6 +20,7 @@ struct ExportSetup {
   std::filesystem::path folder;    // --export=DIR
   PictureForm form;
   bool quiet = false;
+  bool progressInPlace = false;  // stderr is a terminal: rewrite the progress line in place
 };
 
 // Walks the program's catalogue: runs the program headless in-process for every picture, writes

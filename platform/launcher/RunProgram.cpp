@@ -1,5 +1,7 @@
 #include "platform/launcher/RunProgram.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -49,8 +51,10 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
   }
   if (options.listModes) return ListModes(options, info, out, err);
   if (options.exportDir) {
-    const exporter::ExportSetup setup{std::string(info.name), line->words, *options.exportDir,
-                                      exporter::FormFromOptions(options), options.quiet};
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    const exporter::ExportSetup setup{std::string(info.name), line->words,
+                                      *options.exportDir,     exporter::FormFromOptions(options),
+                                      options.quiet,          terminal};
     return exporter::ExportPictures(setup, info.catalogue, body, err);
   }
 

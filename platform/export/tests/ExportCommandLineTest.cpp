@@ -42,8 +42,10 @@ TEST(ExportCommandLine, ProgressLineOnStderrUnlessQuiet) {
   const LauncherRun loud = Launch(Huepix(), {exportTo, "1", "2", "3", "4", "5", "6", "6"});
   EXPECT_EQ(loud.exitCode, 0);
   EXPECT_EQ(loud.out, "");  // the program's text screens are not echoed
-  EXPECT_EQ(loud.err.find("\rhuepix: picture 0 of 16"), 0u);
-  EXPECT_NE(loud.err.find("\rhuepix: picture 16 of 16\nhuepix: 16 pictures in "), loud.err.npos);
+  // Not a terminal: a line at each quarter and no carriage returns.
+  EXPECT_EQ(loud.err.find("huepix: picture 0 of 16\nhuepix: picture 4 of 16\n"), 0u);
+  EXPECT_NE(loud.err.find("huepix: picture 16 of 16\nhuepix: 16 pictures in "), loud.err.npos);
+  EXPECT_EQ(loud.err.find('\r'), loud.err.npos);
   EXPECT_EQ(loud.err.back(), '\n');
 
   const LauncherRun quiet = Launch(Huepix(), {exportTo, "--quiet", "1", "66"});
