@@ -205,19 +205,32 @@ void FloodFiller::PushRunsOfRow(int y, int left, int right) {
 // span just filled, so it holds nothing more.
 void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8_t fill) {
   const auto length = static_cast<std::size_t>(right - left + 1);
+  const int leftWord = left / kBits;
+  const int rightWord = right / kBits;
+  const std::uint64_t leftBit = std::uint64_t{1} << (left % kBits);
+  const std::uint64_t leftMask = BitsFrom(left % kBits);
+  const std::uint64_t rightMask = BitsUpTo(right % kBits);
+  const bool leftEdge = left == 0;
+  const bool rightEdge = right + 1 == width_;
+
   int row = y + direction;
   for (; row >= 0 && row < height_; row += direction) {
-    const std::uint64_t* done = visited_.data() + static_cast<std::size_t>(row * wordsPerRow_);
     std::uint8_t* pixels = pixels_ + static_cast<std::size_t>(row) * width_;
+    std::uint64_t* done = visited_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
     // A done pixel in a border-free stretch means the whole stretch is done: spans are
     // filled to their full width, so testing `left` stands for all of it.
-    const bool sameSpan = ((done[left / kBits] >> (left % kBits)) & 1) == 0 &&
-                          (left == 0 || Blocked(left - 1, row)) &&
-                          (right + 1 == width_ || Blocked(right + 1, row)) &&
-                          !HasBorder(pixels + left, length, border_);
-    if (!sameSpan) break;
+    if ((done[leftWord] & leftBit) != 0) break;
+    if (!leftEdge && !Blocked(left - 1, row)) break;
+    if (!rightEdge && !Blocked(right + 1, row)) break;
+    if (HasBorder(pixels + left, length, border_)) break;
     FillPixels(pixels + left, length, fill);
-    SetVisitedBits(row, left, right);
+    if (leftWord == rightWord) {
+      done[leftWord] |= leftMask & rightMask;
+    } else {
+      done[leftWord] |= leftMask;
+      for (int word = leftWord + 1; word < rightWord; ++word) done[word] = ~std::uint64_t{0};
+      done[rightWord] |= rightMask;
+    }
   }
   if (row != y + direction) WidenTouchedBox(y + direction, row - direction, left, right);
   PushRunsOfRow(row, left, right);
