@@ -18,9 +18,6 @@ class Raster {
     return x >= 0 && y >= 0 && x < frame_.width && y < frame_.height;
   }
 
-  std::uint8_t Get(int x, int y) const { return frame_.pixels[Index(x, y)]; }
-  void Set(int x, int y, std::uint8_t colour) { frame_.pixels[Index(x, y)] = colour; }
-
   void Plot(long x, long y, std::uint8_t colour) {
     if (Inside(x, y)) frame_.pixels[Index(static_cast<int>(x), static_cast<int>(y))] = colour;
   }
