@@ -1,10 +1,12 @@
 // The main menu, its key loop, the way back to the menu, the arrow-key cycling through the
 // slots and the end of the program.
 #include "huepix/HuePix.h"
-#include "huepix/KeyCodes.h"
 #include "huepix/MakerTexts.h"
+#include "platform/host/KeyCodes.h"
 
 namespace huepix {
+
+namespace keys = host::keys;
 namespace {
 
 constexpr int kSlotCount = 7;
@@ -85,35 +87,35 @@ void HuePix::KeyLoop() {
   for (;;) {
     ReadKey();
     switch (KeyCode) {
-      case kF1Key:
+      case keys::kF1:
         HelpScreen();
         BackToMenu();
         return;
-      case kF2Key:
+      case keys::kF2:
         ModeListScreen();
         return;
-      case kF3Key:
-      case kF4Key:
-      case kF5Key:
-      case kF6Key:
-      case kF7Key:
-      case kF8Key:
-      case kF9Key:
-        RequestedMode = Slot(KeyCode - kF3Key + 1);
+      case keys::kF3:
+      case keys::kF4:
+      case keys::kF5:
+      case keys::kF6:
+      case keys::kF7:
+      case keys::kF8:
+      case keys::kF9:
+        RequestedMode = Slot(KeyCode - keys::kF3 + 1);
         ColourChartPicture();
         BackToMenu();
         return;
-      case kF10Key:
+      case keys::kF10:
         InfoScreen();
         BackToMenu();
         return;
-      case kUpKey:
-      case kDownKey:
+      case keys::kUp:
+      case keys::kDown:
         ModeCycle();
         return;
-      case kAltXKey:
+      case keys::kAltX:
         ExitProgram(1);
-      case kEscKey:
+      case keys::kEsc:
         ExitToDos();
       default:
         RisingTone();
@@ -130,15 +132,15 @@ void HuePix::ModeCycle() {
     ColourChartPicture();
     for (;;) {
       const std::uint8_t code = ReadKeyByte();
-      if (code == kUpKey) {
+      if (code == keys::kUp) {
         position = position % kSlotCount + 1;
         break;
       }
-      if (code == kDownKey) {
+      if (code == keys::kDown) {
         position = position == 1 ? kSlotCount : position - 1;
         break;
       }
-      if (code == kEscKey) return;
+      if (code == keys::kEsc) return;
     }
   }
 }

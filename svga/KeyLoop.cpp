@@ -1,30 +1,13 @@
 // The key loop: one screen per key, the arrow keys stepping through the raster and colour
 // pictures, and the picture tone. The menu and the card screen return here, so the stack stays
 // flat however long the program runs.
+#include "platform/host/KeyCodes.h"
 #include "svga/Svga.h"
 
 namespace svga {
 namespace {
 
-enum KeyCodes : std::uint8_t {
-  kEsc = 27,
-  kSpace = 32,
-  kAltX = 45,
-  kF1 = 59,
-  kF2 = 60,
-  kF3 = 61,
-  kF4 = 62,
-  kF5 = 63,
-  kF6 = 64,
-  kF7 = 65,
-  kF8 = 66,
-  kF9 = 67,
-  kF10 = 68,
-  kUp = 72,
-  kLeft = 75,
-  kRight = 77,
-  kDown = 80,
-};
+namespace keys = host::keys;
 
 constexpr std::int16_t kRasterAxis = 5;
 constexpr std::int16_t kColourAxis = 10;
@@ -64,55 +47,55 @@ void Svga::KeyLoop() {
 
 bool Svga::ActOnKeyCode() {
   switch (KeyCode) {
-    case kEsc:
-    case kSpace:
+    case keys::kEsc:
+    case keys::kSpace:
       MainMenu();
       return false;
-    case kF1:
+    case keys::kF1:
       HelpScreen();
       break;
-    case kF2:
+    case keys::kF2:
       CardInfoScreen();
       return false;
-    case kF3:
+    case keys::kF3:
       Raster320x200Picture();
       break;
-    case kF4:
+    case keys::kF4:
       Raster640x200Picture();
       break;
-    case kF5:
+    case keys::kF5:
       Raster640x350Picture();
       break;
-    case kF6:
+    case keys::kF6:
       Raster640x480Picture();
       break;
-    case kF7:
+    case keys::kF7:
       Raster800x600Picture();
       break;
-    case kF8:
+    case keys::kF8:
       Raster1024x768Picture();
       break;
-    case kF9:
+    case keys::kF9:
       Raster1280x1024Picture();
       break;
-    case kF10:
+    case keys::kF10:
       InfoScreen();
       break;
-    case kAltX:
+    case keys::kAltX:
       ExitProgram(1);
-    case kRight:
+    case keys::kRight:
       LastAxis = kColourAxis;
       ColourIndex = NextIndex(ColourIndex, kColourPictureCount);
       break;
-    case kLeft:
+    case keys::kLeft:
       LastAxis = kColourAxis;
       ColourIndex = PreviousIndex(ColourIndex, kColourPictureCount);
       break;
-    case kUp:
+    case keys::kUp:
       LastAxis = kRasterAxis;
       RasterIndex = NextIndex(RasterIndex, kRasterPictureCount);
       break;
-    case kDown:
+    case keys::kDown:
       LastAxis = kRasterAxis;
       RasterIndex = PreviousIndex(RasterIndex, kRasterPictureCount);
       break;

@@ -2,10 +2,13 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/host/KeyCodes.h"
 #include "vgatest/VgaTest.h"
 
 namespace vgatest {
 namespace {
+
+namespace keys = host::keys;
 
 struct KeyEntry {
   std::uint8_t code;
@@ -15,38 +18,38 @@ struct KeyEntry {
 // Code bytes in menu order. A plain character with the same byte as a scan code selects the
 // same picture (";" like F1), since only the byte is compared.
 constexpr std::array<KeyEntry, 32> kKeyTable{{
-    {0x3B, &VgaTest::HelpPicture},
-    {0x3C, &VgaTest::GreyScalePicture},
-    {0x3D, &VgaTest::BrightnessPicture},
-    {0x3E, &VgaTest::CrosshatchPicture},
-    {0x3F, &VgaTest::JumpSignalPicture},
-    {0x40, &VgaTest::WhiteLevelsPicture},
-    {0x41, &VgaTest::DarkScreenPicture},
-    {0x42, &VgaTest::HighVoltagePicture},
-    {0x43, &VgaTest::CircleFramePicture},
-    {0x44, &VgaTest::GridCirclePicture},
-    {0x68, &VgaTest::GridPicture},
-    {0x69, &VgaTest::PixelPicture},
-    {0x6A, &VgaTest::CombiPicture},
-    {0x6B, &VgaTest::HorizontalColourBarsPicture},
-    {0x6C, &VgaTest::VerticalColourBarsPicture},
-    {0x6D, &VgaTest::GreenFieldPicture},
-    {0x6E, &VgaTest::RedFieldPicture},
-    {0x6F, &VgaTest::BlueFieldPicture},
-    {0x70, &VgaTest::StartPicture},
-    {0x71, &VgaTest::InfoPicture},
-    {0x78, &VgaTest::BurstPicture},
-    {0x79, &VgaTest::SixteenColourBarsPicture},
-    {0x7A, &VgaTest::Resolution320x200Picture},
-    {0x7B, &VgaTest::Resolution640x200Picture},
-    {0x7C, &VgaTest::Resolution640x350Picture},
-    {0x7D, &VgaTest::Resolution640x480Picture},
-    {0x30, &VgaTest::RunningBarPicture},
-    {0x12, &VgaTest::LetterEPicture},
-    {0x23, &VgaTest::LetterHPicture},
-    {0x32, &VgaTest::MultiburstPicture},
-    {0x1B, &VgaTest::ExitToDos},
-    {0x20, &VgaTest::MenuPicture},
+    {keys::kF1, &VgaTest::HelpPicture},
+    {keys::kF2, &VgaTest::GreyScalePicture},
+    {keys::kF3, &VgaTest::BrightnessPicture},
+    {keys::kF4, &VgaTest::CrosshatchPicture},
+    {keys::kF5, &VgaTest::JumpSignalPicture},
+    {keys::kF6, &VgaTest::WhiteLevelsPicture},
+    {keys::kF7, &VgaTest::DarkScreenPicture},
+    {keys::kF8, &VgaTest::HighVoltagePicture},
+    {keys::kF9, &VgaTest::CircleFramePicture},
+    {keys::kF10, &VgaTest::GridCirclePicture},
+    {keys::kAltF1, &VgaTest::GridPicture},
+    {keys::kAltF2, &VgaTest::PixelPicture},
+    {keys::kAltF3, &VgaTest::CombiPicture},
+    {keys::kAltF4, &VgaTest::HorizontalColourBarsPicture},
+    {keys::kAltF5, &VgaTest::VerticalColourBarsPicture},
+    {keys::kAltF6, &VgaTest::GreenFieldPicture},
+    {keys::kAltF7, &VgaTest::RedFieldPicture},
+    {keys::kAltF8, &VgaTest::BlueFieldPicture},
+    {keys::kAltF9, &VgaTest::StartPicture},
+    {keys::kAltF10, &VgaTest::InfoPicture},
+    {keys::kAlt1, &VgaTest::BurstPicture},
+    {keys::kAlt2, &VgaTest::SixteenColourBarsPicture},
+    {keys::kAlt3, &VgaTest::Resolution320x200Picture},
+    {keys::kAlt4, &VgaTest::Resolution640x200Picture},
+    {keys::kAlt5, &VgaTest::Resolution640x350Picture},
+    {keys::kAlt6, &VgaTest::Resolution640x480Picture},
+    {keys::kAltB, &VgaTest::RunningBarPicture},
+    {keys::kAltE, &VgaTest::LetterEPicture},
+    {keys::kAltH, &VgaTest::LetterHPicture},
+    {keys::kAltM, &VgaTest::MultiburstPicture},
+    {keys::kEsc, &VgaTest::ExitToDos},
+    {keys::kSpace, &VgaTest::MenuPicture},
 }};
 
 const KeyEntry* FindKey(std::uint8_t code) {
