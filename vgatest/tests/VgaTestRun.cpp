@@ -9,12 +9,12 @@
 
 namespace vgatest::testing {
 
-headless::RunResult RunVgaTest(const std::string& keys, Build build,
+launcher::RunResult RunVgaTest(const std::string& keys, Build build,
                                std::vector<std::string> options,
-                               const headless::KernelFactory& makeKernel) {
+                               const launcher::KernelFactory& makeKernel) {
   options.insert(options.begin(), "--keys=" + keys);
   const BuildTexts& texts = TextsOf(build);
-  return headless::RunHeadless(
+  return launcher::RunHeadless(
       options, [&texts](kernel::Kernel& k, console::Console& c) { VgaTest(k, c, texts).Run(); },
       makeKernel);
 }
@@ -73,7 +73,7 @@ void ProbingKernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::str
   Kernel::InitGraph(driver, mode, path);
 }
 
-headless::KernelFactory ProbingKernelFactory(KernelProbe& probe) {
+launcher::KernelFactory ProbingKernelFactory(KernelProbe& probe) {
   return [&probe](host::Screen& screen, host::Host& host) -> std::unique_ptr<kernel::Kernel> {
     return std::make_unique<ProbingKernel>(screen, host, probe);
   };
