@@ -1,31 +1,16 @@
 // The key loop: one screen per key, the arrow keys stepping through the raster and colour
 // pictures, and the picture tone. The menu and the card screen return here, so the stack stays
 // flat however long the program runs.
-#include "platform/host/KeyCodes.h"
+#include "svga/PictureTable.h"
 #include "svga/Svga.h"
 
 namespace svga {
 namespace {
 
-namespace keys = host::keys;
-
 constexpr std::int16_t kRasterAxis = 5;
 constexpr std::int16_t kColourAxis = 10;
-constexpr std::int16_t kRasterPictureCount = 7;
-constexpr std::int16_t kColourPictureCount = 10;
-
-using Picture = void (Svga::*)();
-
-constexpr Picture kRasterPictures[kRasterPictureCount] = {
-    &Svga::Raster320x200Picture,  &Svga::Raster640x200Picture, &Svga::Raster640x350Picture,
-    &Svga::Raster640x480Picture,  &Svga::Raster800x600Picture, &Svga::Raster1024x768Picture,
-    &Svga::Raster1280x1024Picture};
-
-constexpr Picture kColourPictures[kColourPictureCount] = {
-    &Svga::CentreGridPicture, &Svga::RunningLinesPicture, &Svga::ColourBarsPicture,
-    &Svga::LineGroupsPicture, &Svga::DotGridPicture,      &Svga::GreyStepsPicture,
-    &Svga::RedFieldPicture,   &Svga::GreenFieldPicture,   &Svga::BlueFieldPicture,
-    &Svga::WhiteFieldPicture};
+constexpr auto kRasterPictureCount = static_cast<std::int16_t>(kRasterPictures.size());
+constexpr auto kColourPictureCount = static_cast<std::int16_t>(kColourPictures.size());
 
 }  // namespace
 
@@ -46,63 +31,34 @@ void Svga::KeyLoop() {
 }
 
 bool Svga::ActOnKeyCode() {
-  switch (KeyCode) {
-    case keys::kEsc:
-    case keys::kSpace:
-      MainMenu();
-      return false;
-    case keys::kF1:
-      HelpScreen();
-      break;
-    case keys::kF2:
-      CardInfoScreen();
-      return false;
-    case keys::kF3:
-      Raster320x200Picture();
-      break;
-    case keys::kF4:
-      Raster640x200Picture();
-      break;
-    case keys::kF5:
-      Raster640x350Picture();
-      break;
-    case keys::kF6:
-      Raster640x480Picture();
-      break;
-    case keys::kF7:
-      Raster800x600Picture();
-      break;
-    case keys::kF8:
-      Raster1024x768Picture();
-      break;
-    case keys::kF9:
-      Raster1280x1024Picture();
-      break;
-    case keys::kF10:
-      InfoScreen();
-      break;
-    case keys::kAltX:
-      ExitProgram(1);
-    case keys::kRight:
-      LastAxis = kColourAxis;
-      ColourIndex = NextIndex(ColourIndex, kColourPictureCount);
-      break;
-    case keys::kLeft:
-      LastAxis = kColourAxis;
-      ColourIndex = PreviousIndex(ColourIndex, kColourPictureCount);
-      break;
-    case keys::kUp:
-      LastAxis = kRasterAxis;
-      RasterIndex = NextIndex(RasterIndex, kRasterPictureCount);
-      break;
-    case keys::kDown:
-      LastAxis = kRasterAxis;
-      RasterIndex = PreviousIndex(RasterIndex, kRasterPictureCount);
-      break;
-    default:
-      break;
+  for (const KeyRow& row : kKeyTable) {
+    if (row.code != KeyCode) continue;
+    (this->*row.action)();
+    return row.after == kDrawArrowChosen;
   }
-  return true;
+  return true;  // any other key: nothing, then the arrow-chosen picture
+}
+
+void Svga::ExitAtOnce() { ExitProgram(1); }
+
+void Svga::NextColourPicture() {
+  LastAxis = kColourAxis;
+  ColourIndex = NextIndex(ColourIndex, kColourPictureCount);
+}
+
+void Svga::PreviousColourPicture() {
+  LastAxis = kColourAxis;
+  ColourIndex = PreviousIndex(ColourIndex, kColourPictureCount);
+}
+
+void Svga::NextRasterPicture() {
+  LastAxis = kRasterAxis;
+  RasterIndex = NextIndex(RasterIndex, kRasterPictureCount);
+}
+
+void Svga::PreviousRasterPicture() {
+  LastAxis = kRasterAxis;
+  RasterIndex = PreviousIndex(RasterIndex, kRasterPictureCount);
 }
 
 // After every action but the menu and the card screen, the picture last chosen with the arrow
@@ -111,10 +67,10 @@ void Svga::DrawArrowChosenPicture() {
   // The picture is taken into a local first: GCC 12's bounds sanitizer misreads the index of
   // a member-pointer call written in one expression.
   if (LastAxis == kRasterAxis) {
-    const Picture picture = kRasterPictures[RasterIndex - 1];
+    const Picture picture = kRasterPictures[static_cast<std::size_t>(RasterIndex - 1)];
     (this->*picture)();
   } else if (LastAxis == kColourAxis) {
-    const Picture picture = kColourPictures[ColourIndex - 1];
+    const Picture picture = kColourPictures[static_cast<std::size_t>(ColourIndex - 1)].picture;
     (this->*picture)();
   }
 }

@@ -35,13 +35,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-bool SameScreen(const host::Screen& a, const host::Screen& b) {
-  if (a.mode != b.mode) return false;
-  if (a.mode == host::VideoMode::Text) return a.text.cells == b.text.cells;
-  return a.graphics.width == b.graphics.width && a.graphics.height == b.graphics.height &&
-         a.graphics.pixels == b.graphics.pixels && a.graphics.palette == b.graphics.palette;
-}
-
 int TonesInSpeakerLog(const std::string& file) {
   std::ifstream in(file);
   int tones = 0;

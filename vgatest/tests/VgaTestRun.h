@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
+#include "platform/host/testing/SameScreen.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/launcher/run/HeadlessRun.h"
 #include "vgatest/BuildTexts.h"
@@ -29,8 +30,7 @@ std::string TextRow(const host::Screen& screen, int row);
 // Lines of a text, without their newlines.
 std::vector<std::string> Lines(const std::string& text);
 
-// Whether two screens show the same: mode, pixels, palette and text cells.
-bool SameScreen(const host::Screen& a, const host::Screen& b);
+using host::testing::SameScreen;
 
 // How often the speaker log in `file` records the speaker going off: one per rising tone.
 int TonesInSpeakerLog(const std::string& file);
