@@ -2,11 +2,9 @@
 // slots and the end of the program.
 #include "huepix/HuePix.h"
 #include "huepix/MakerTexts.h"
-#include "platform/host/KeyCodes.h"
+#include "huepix/PictureTable.h"
 
 namespace huepix {
-
-namespace keys = host::keys;
 namespace {
 
 constexpr int kSlotCount = 7;
@@ -86,42 +84,18 @@ void HuePix::MainMenu() {
 void HuePix::KeyLoop() {
   for (;;) {
     ReadKey();
-    switch (KeyCode) {
-      case keys::kF1:
-        HelpScreen();
-        BackToMenu();
-        return;
-      case keys::kF2:
-        ModeListScreen();
-        return;
-      case keys::kF3:
-      case keys::kF4:
-      case keys::kF5:
-      case keys::kF6:
-      case keys::kF7:
-      case keys::kF8:
-      case keys::kF9:
-        RequestedMode = Slot(KeyCode - keys::kF3 + 1);
-        ColourChartPicture();
-        BackToMenu();
-        return;
-      case keys::kF10:
-        InfoScreen();
-        BackToMenu();
-        return;
-      case keys::kUp:
-      case keys::kDown:
-        ModeCycle();
-        return;
-      case keys::kAltX:
-        ExitProgram(1);
-      case keys::kEsc:
-        ExitToDos();
-      default:
-        RisingTone();
+    for (const KeyRow& row : kKeyTable) {
+      if (row.code != KeyCode) continue;
+      if (row.slot != 0) RequestedMode = Slot(row.slot);
+      (this->*row.screen)();
+      if (row.backToMenu) BackToMenu();
+      return;
     }
+    RisingTone();
   }
 }
+
+void HuePix::ExitAtOnce() { ExitProgram(1); }
 
 void HuePix::BackToMenu() { ReadKey(); }
 
