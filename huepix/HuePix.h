@@ -38,6 +38,8 @@ class HuePix : public graphics::GraphicsProgram {
   void BackToMenu();
   void ModeCycle();
   [[noreturn]] void ExitToDos();
+  // Alt+X: exit code 1 at once, the graphics mode left on the screen.
+  [[noreturn]] void ExitAtOnce();
   void RisingTone();
 
   // The colour chart

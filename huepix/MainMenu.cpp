@@ -1,8 +1,8 @@
 // The main menu, its key loop, the way back to the menu, the arrow-key cycling through the
 // slots and the end of the program.
 #include "huepix/HuePix.h"
-#include "huepix/KeyCodes.h"
 #include "huepix/MakerTexts.h"
+#include "huepix/PictureTable.h"
 
 namespace huepix {
 namespace {
@@ -84,42 +84,18 @@ void HuePix::MainMenu() {
 void HuePix::KeyLoop() {
   for (;;) {
     ReadKey();
-    switch (KeyCode) {
-      case kF1Key:
-        HelpScreen();
-        BackToMenu();
-        return;
-      case kF2Key:
-        ModeListScreen();
-        return;
-      case kF3Key:
-      case kF4Key:
-      case kF5Key:
-      case kF6Key:
-      case kF7Key:
-      case kF8Key:
-      case kF9Key:
-        RequestedMode = Slot(KeyCode - kF3Key + 1);
-        ColourChartPicture();
-        BackToMenu();
-        return;
-      case kF10Key:
-        InfoScreen();
-        BackToMenu();
-        return;
-      case kUpKey:
-      case kDownKey:
-        ModeCycle();
-        return;
-      case kAltXKey:
-        ExitProgram(1);
-      case kEscKey:
-        ExitToDos();
-      default:
-        RisingTone();
+    for (const KeyRow& row : kKeyTable) {
+      if (row.code != KeyCode) continue;
+      if (row.slot != 0) RequestedMode = Slot(row.slot);
+      (this->*row.screen)();
+      if (row.backToMenu) BackToMenu();
+      return;
     }
+    RisingTone();
   }
 }
+
+void HuePix::ExitAtOnce() { ExitProgram(1); }
 
 void HuePix::BackToMenu() { ReadKey(); }
 
@@ -130,15 +106,15 @@ void HuePix::ModeCycle() {
     ColourChartPicture();
     for (;;) {
       const std::uint8_t code = ReadKeyByte();
-      if (code == kUpKey) {
+      if (code == keys::kUp) {
         position = position % kSlotCount + 1;
         break;
       }
-      if (code == kDownKey) {
+      if (code == keys::kDown) {
         position = position == 1 ? kSlotCount : position - 1;
         break;
       }
-      if (code == kEscKey) return;
+      if (code == keys::kEsc) return;
     }
   }
 }

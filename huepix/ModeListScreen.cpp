@@ -1,10 +1,12 @@
 // The five pages of the driver's 81 modes, turned with the arrow keys.
 #include "huepix/HuePix.h"
-#include "huepix/KeyCodes.h"
 #include "huepix/MakerTexts.h"
 #include "huepix/ModeList.h"
+#include "platform/host/KeyCodes.h"
 
 namespace huepix {
+
+namespace keys = host::keys;
 
 void HuePix::ModeListScreen() {
   RequestedMode = 1;
@@ -13,11 +15,11 @@ void HuePix::ModeListScreen() {
   ModeListPage(page);
   for (;;) {
     const std::uint8_t code = ReadKeyByte();
-    if (code == kUpKey) {
+    if (code == keys::kUp) {
       page = page % kModeListPageCount + 1;
-    } else if (code == kDownKey) {
+    } else if (code == keys::kDown) {
       page = page == 1 ? kModeListPageCount : page - 1;
-    } else if (code == kEscKey) {
+    } else if (code == keys::kEsc) {
       return;
     } else {
       continue;

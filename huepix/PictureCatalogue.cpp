@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "huepix/HuePix.h"
+#include "huepix/ModeList.h"
+#include "huepix/PictureTable.h"
 #include "platform/export/PictureRun.h"
 #include "platform/host/TextScreenImage.h"
 
@@ -17,7 +19,6 @@ using exporter::ScreenKind;
 using Slots = std::array<std::int16_t, 7>;
 
 constexpr std::int16_t kMenuMode = 1;  // the menu and the text screens open 320 x 200
-constexpr int kModeListPages = 5;
 
 // The slots as the program reads them from its command words; nothing for the usage screen.
 std::optional<Slots> ReadSlots(std::span<const std::string> words) {
@@ -56,27 +57,30 @@ std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> word
     return {usage};
   }
 
-  std::vector<CataloguePicture> pictures = {
-      Screen("start", "menu", "", kMenuMode),
-      Screen("f1", "help", "F1", kMenuMode),
-      Screen("f2", "mode-list-1", "F2", kMenuMode),
-  };
-  for (int slot = 1; slot <= 7; ++slot) {
-    const std::string key = "F" + std::to_string(slot + 2);
-    pictures.push_back(Screen("f" + std::to_string(slot + 2), "colour-chart", key,
-                              (*slots)[static_cast<std::size_t>(slot - 1)]));
+  // The menu the program starts with, every key of the key table with a graphics screen of its
+  // own, the mode list's further pages, and last the closing text, which ends the program.
+  std::vector<CataloguePicture> pictures = {Screen("start", "menu", "", kMenuMode)};
+  for (const KeyRow& row : kKeyTable) {
+    if (row.name.empty() || row.shows != kGraphics) continue;
+    const std::int16_t mode =
+        row.slot == 0 ? kMenuMode : (*slots)[static_cast<std::size_t>(row.slot - 1)];
+    const std::string keys(row.key);
+    pictures.push_back(Screen(exporter::CatalogueKey(keys), std::string(row.name), keys, mode));
   }
-  pictures.push_back(Screen("f10", "info", "F10", kMenuMode));
   std::string pageKeys = "F2";
-  for (int page = 2; page <= kModeListPages; ++page) {
+  for (int page = 2; page <= kModeListPageCount; ++page) {
     pageKeys += " Up";
     const std::string key = page == 2 ? "f2-up" : "f2-up-" + std::to_string(page - 1);
     pictures.push_back(Screen(key, "mode-list-" + std::to_string(page), pageKeys, kMenuMode));
   }
-  pictures.push_back({"esc",
-                      "closing-text",
-                      ScreenKind::Text,
-                      {{"Esc", host::kTextImageWidth, host::kTextImageHeight}}});
+  for (const KeyRow& row : kKeyTable) {
+    if (row.name.empty() || row.shows != kTextScreen) continue;
+    const std::string keys(row.key);
+    pictures.push_back({exporter::CatalogueKey(keys),
+                        std::string(row.name),
+                        ScreenKind::Text,
+                        {{keys, host::kTextImageWidth, host::kTextImageHeight}}});
+  }
   return pictures;
 }
 

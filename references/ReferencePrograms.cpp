@@ -23,7 +23,7 @@ void RunSvga(kernel::Kernel& k, console::Console& c) { svga::Svga(k, c).Run(); }
 void RunHuepix(kernel::Kernel& k, console::Console& c) { huepix::HuePix(k, c).Run(); }
 
 ReferenceProgram Program(std::string name, exporter::CatalogueFunction catalogue,
-                         headless::ProgramBody body, std::vector<std::string> words) {
+                         launcher::ProgramBody body, std::vector<std::string> words) {
   std::string folder = std::move(name);
   for (const std::string& word : words) folder += "-" + word;
   return {std::move(folder), catalogue, std::move(body), std::move(words)};

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/export/Catalogue.h"
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/Screen.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
 namespace references {
 
@@ -14,7 +14,7 @@ namespace references {
 struct ReferenceProgram {
   std::string folder;  // "svga-4-5-6-7": the program and its words, as the table names it
   exporter::CatalogueFunction catalogue = nullptr;
-  headless::ProgramBody body;
+  launcher::ProgramBody body;
   std::vector<std::string> words;
 };
 

@@ -1,5 +1,6 @@
 // The card screen (F2): the 59 mode numbers on three pages, turned with Up and Down; Esc leads
 // to the menu.
+#include "platform/host/KeyCodes.h"
 #include "svga/MakerTexts.h"
 #include "svga/ModeTable.h"
 #include "svga/Svga.h"
@@ -7,9 +8,8 @@
 namespace svga {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
+namespace keys = host::keys;
+
 constexpr std::int16_t kPageCount = 3;
 
 constexpr std::string_view kPageHint = "weiter mit Pfeiltasten u. Menü = Esc ...";
@@ -39,13 +39,13 @@ void Svga::CardInfoScreen() {
   ShowCardPage(page);
   for (;;) {
     const std::uint8_t code = ReadKeyByte();
-    if (code == kUp) {
+    if (code == keys::kUp) {
       page = NextIndex(page, kPageCount);
       ShowCardPage(page);
-    } else if (code == kDown) {
+    } else if (code == keys::kDown) {
       page = PreviousIndex(page, kPageCount);
       ShowCardPage(page);
-    } else if (code == kEsc) {
+    } else if (code == keys::kEsc) {
       MainMenu();
       return;
     }

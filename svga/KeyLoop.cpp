@@ -1,48 +1,16 @@
 // The key loop: one screen per key, the arrow keys stepping through the raster and colour
 // pictures, and the picture tone. The menu and the card screen return here, so the stack stays
 // flat however long the program runs.
+#include "svga/PictureTable.h"
 #include "svga/Svga.h"
 
 namespace svga {
 namespace {
 
-enum KeyCodes : std::uint8_t {
-  kEsc = 27,
-  kSpace = 32,
-  kAltX = 45,
-  kF1 = 59,
-  kF2 = 60,
-  kF3 = 61,
-  kF4 = 62,
-  kF5 = 63,
-  kF6 = 64,
-  kF7 = 65,
-  kF8 = 66,
-  kF9 = 67,
-  kF10 = 68,
-  kUp = 72,
-  kLeft = 75,
-  kRight = 77,
-  kDown = 80,
-};
-
 constexpr std::int16_t kRasterAxis = 5;
 constexpr std::int16_t kColourAxis = 10;
-constexpr std::int16_t kRasterPictureCount = 7;
-constexpr std::int16_t kColourPictureCount = 10;
-
-using Picture = void (Svga::*)();
-
-constexpr Picture kRasterPictures[kRasterPictureCount] = {
-    &Svga::Raster320x200Picture,  &Svga::Raster640x200Picture, &Svga::Raster640x350Picture,
-    &Svga::Raster640x480Picture,  &Svga::Raster800x600Picture, &Svga::Raster1024x768Picture,
-    &Svga::Raster1280x1024Picture};
-
-constexpr Picture kColourPictures[kColourPictureCount] = {
-    &Svga::CentreGridPicture, &Svga::RunningLinesPicture, &Svga::ColourBarsPicture,
-    &Svga::LineGroupsPicture, &Svga::DotGridPicture,      &Svga::GreyStepsPicture,
-    &Svga::RedFieldPicture,   &Svga::GreenFieldPicture,   &Svga::BlueFieldPicture,
-    &Svga::WhiteFieldPicture};
+constexpr auto kRasterPictureCount = static_cast<std::int16_t>(kRasterPictures.size());
+constexpr auto kColourPictureCount = static_cast<std::int16_t>(kColourPictures.size());
 
 }  // namespace
 
@@ -63,63 +31,34 @@ void Svga::KeyLoop() {
 }
 
 bool Svga::ActOnKeyCode() {
-  switch (KeyCode) {
-    case kEsc:
-    case kSpace:
-      MainMenu();
-      return false;
-    case kF1:
-      HelpScreen();
-      break;
-    case kF2:
-      CardInfoScreen();
-      return false;
-    case kF3:
-      Raster320x200Picture();
-      break;
-    case kF4:
-      Raster640x200Picture();
-      break;
-    case kF5:
-      Raster640x350Picture();
-      break;
-    case kF6:
-      Raster640x480Picture();
-      break;
-    case kF7:
-      Raster800x600Picture();
-      break;
-    case kF8:
-      Raster1024x768Picture();
-      break;
-    case kF9:
-      Raster1280x1024Picture();
-      break;
-    case kF10:
-      InfoScreen();
-      break;
-    case kAltX:
-      ExitProgram(1);
-    case kRight:
-      LastAxis = kColourAxis;
-      ColourIndex = NextIndex(ColourIndex, kColourPictureCount);
-      break;
-    case kLeft:
-      LastAxis = kColourAxis;
-      ColourIndex = PreviousIndex(ColourIndex, kColourPictureCount);
-      break;
-    case kUp:
-      LastAxis = kRasterAxis;
-      RasterIndex = NextIndex(RasterIndex, kRasterPictureCount);
-      break;
-    case kDown:
-      LastAxis = kRasterAxis;
-      RasterIndex = PreviousIndex(RasterIndex, kRasterPictureCount);
-      break;
-    default:
-      break;
+  for (const KeyRow& row : kKeyTable) {
+    if (row.code != KeyCode) continue;
+    (this->*row.action)();
+    return row.after == kDrawArrowChosen;
   }
-  return true;
+  return true;  // any other key: nothing, then the arrow-chosen picture
+}
+
+void Svga::ExitAtOnce() { ExitProgram(1); }
+
+void Svga::NextColourPicture() {
+  LastAxis = kColourAxis;
+  ColourIndex = NextIndex(ColourIndex, kColourPictureCount);
+}
+
+void Svga::PreviousColourPicture() {
+  LastAxis = kColourAxis;
+  ColourIndex = PreviousIndex(ColourIndex, kColourPictureCount);
+}
+
+void Svga::NextRasterPicture() {
+  LastAxis = kRasterAxis;
+  RasterIndex = NextIndex(RasterIndex, kRasterPictureCount);
+}
+
+void Svga::PreviousRasterPicture() {
+  LastAxis = kRasterAxis;
+  RasterIndex = PreviousIndex(RasterIndex, kRasterPictureCount);
 }
 
 // After every action but the menu and the card screen, the picture last chosen with the arrow
@@ -128,10 +67,10 @@ void Svga::DrawArrowChosenPicture() {
   // The picture is taken into a local first: GCC 12's bounds sanitizer misreads the index of
   // a member-pointer call written in one expression.
   if (LastAxis == kRasterAxis) {
-    const Picture picture = kRasterPictures[RasterIndex - 1];
+    const Picture picture = kRasterPictures[static_cast<std::size_t>(RasterIndex - 1)];
     (this->*picture)();
   } else if (LastAxis == kColourAxis) {
-    const Picture picture = kColourPictures[ColourIndex - 1];
+    const Picture picture = kColourPictures[static_cast<std::size_t>(ColourIndex - 1)].picture;
     (this->*picture)();
   }
 }

@@ -1,12 +1,13 @@
 // The main menu: title, key list, cursor-key drawing, logo, chosen modes and chipset; and the
 // way back to DOS.
+#include "platform/host/KeyCodes.h"
 #include "svga/MakerTexts.h"
 #include "svga/Svga.h"
 
 namespace svga {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
+namespace keys = host::keys;
 
 struct MenuText {
   std::string_view text;
@@ -47,7 +48,7 @@ void Svga::MainMenu() {
   DrawChosenParameters();
   if (ChipsetName.empty()) BlinkParameterWarning();
   KeyCode = ReadKeyByte();
-  if (KeyCode == kEsc) ExitToDos();
+  if (KeyCode == keys::kEsc) ExitToDos();
 }
 
 void Svga::DrawMenuFrame() {

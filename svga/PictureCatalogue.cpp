@@ -8,6 +8,7 @@
 #include "platform/export/PictureRun.h"
 #include "platform/host/TextScreenImage.h"
 #include "svga/ModeTable.h"
+#include "svga/PictureTable.h"
 #include "svga/Svga.h"
 
 namespace svga {
@@ -19,7 +20,6 @@ using exporter::ScreenKind;
 using Slots = std::array<std::int16_t, 7>;
 
 constexpr std::int16_t kMenuMode = 4;  // the menu and the text screens open 640 x 480
-constexpr int kRunningLinesIndex = 2;
 
 // The slots as the program reads them from its command words; nothing for the usage screen.
 std::optional<Slots> ReadSlots(std::span<const std::string> words) {
@@ -56,14 +56,20 @@ std::string Repeated(const std::string& token, int times) {
   return keys;
 }
 
-std::string FunctionKey(int slot) { return "F" + std::to_string(slot + 2); }
+// The raster key of a slot, from the key table.
+std::string RasterKeyOf(int slot) {
+  for (const KeyRow& row : kKeyTable) {
+    if (row.slot == slot) return std::string(row.key);
+  }
+  return {};
+}
 
 // Colour picture `index` (Right pressed `index` times) in the resolution of every slot, reached
 // through the slot's raster key, and at 640 x 480 from the menu; each resolution once.
-CataloguePicture ColourPicture(int index, std::string name, const Slots& slots) {
+CataloguePicture ColourPicture(int index, const ColourRow& row, const Slots& slots) {
   CataloguePicture picture;
   picture.key = "right-" + std::to_string(index);
-  picture.name = std::move(name);
+  picture.name = std::string(row.name);
   const std::string arrows = Repeated("Right", index);
   const auto add = [&](std::string keys, std::int16_t mode) {
     PictureDrawing drawing = Drawing(std::move(keys), mode);
@@ -73,10 +79,17 @@ CataloguePicture ColourPicture(int index, std::string name, const Slots& slots) 
         });
     if (!known) picture.drawings.push_back(std::move(drawing));
   };
-  for (int slot = 1; slot <= 7; ++slot) {
-    add(FunctionKey(slot) + " " + arrows, slots[static_cast<std::size_t>(slot - 1)]);
+  for (int slot = 1; slot <= static_cast<int>(slots.size()); ++slot) {
+    add(RasterKeyOf(slot) + " " + arrows, slots[static_cast<std::size_t>(slot - 1)]);
   }
   add(arrows, kMenuMode);
+  if (row.running) {
+    // The running lines wait 5 ms in each pass below 800 pixels across.
+    picture.running = true;
+    for (PictureDrawing& drawing : picture.drawings) {
+      drawing.passWaitMs = drawing.width < 800 ? 5 : 0;
+    }
+  }
   return picture;
 }
 
@@ -91,34 +104,20 @@ std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> word
     return {usage};
   }
 
-  std::vector<CataloguePicture> pictures = {
-      Screen("start", "menu", "", kMenuMode),
-      Screen("f1", "help", "F1", kMenuMode),
-      Screen("f2", "card-modes-1", "F2", kMenuMode),
-  };
-  for (int slot = 1; slot <= 7; ++slot) {
-    const std::string key = FunctionKey(slot);
-    pictures.push_back(Screen("f" + std::to_string(slot + 2), "raster", key,
-                              (*slots)[static_cast<std::size_t>(slot - 1)]));
+  // The menu the program starts with, then every key of the key loop with a screen of its own,
+  // the card screen's further pages, the colour pictures, and the menu's Esc.
+  std::vector<CataloguePicture> pictures = {Screen("start", "menu", "", kMenuMode)};
+  for (const KeyRow& row : kKeyTable) {
+    if (row.name.empty()) continue;
+    const std::int16_t mode =
+        row.slot == 0 ? kMenuMode : (*slots)[static_cast<std::size_t>(row.slot - 1)];
+    const std::string keys(row.key);
+    pictures.push_back(Screen(exporter::CatalogueKey(keys), std::string(row.name), keys, mode));
   }
-  pictures.push_back(Screen("f10", "info", "F10", kMenuMode));
   pictures.push_back(Screen("f2-up", "card-modes-2", "F2 Up", kMenuMode));
   pictures.push_back(Screen("f2-up-2", "card-modes-3", "F2 Up Up", kMenuMode));
-
-  constexpr std::array<const char*, 10> kColourNames = {
-      "centre-grid", "running-lines", "colour-bars", "line-groups", "dot-grid",
-      "grey-steps",  "red",           "green",       "blue",        "white"};
-  for (int index = 1; index <= 10; ++index) {
-    CataloguePicture picture =
-        ColourPicture(index, kColourNames[static_cast<std::size_t>(index - 1)], *slots);
-    if (index == kRunningLinesIndex) {
-      // The running lines wait 5 ms in each pass below 800 pixels across.
-      picture.running = true;
-      for (PictureDrawing& drawing : picture.drawings) {
-        drawing.passWaitMs = drawing.width < 800 ? 5 : 0;
-      }
-    }
-    pictures.push_back(std::move(picture));
+  for (std::size_t index = 1; index <= kColourPictures.size(); ++index) {
+    pictures.push_back(ColourPicture(static_cast<int>(index), kColourPictures[index - 1], *slots));
   }
 
   pictures.push_back({"esc",

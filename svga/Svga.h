@@ -31,6 +31,14 @@ class Svga : public graphics::GraphicsProgram {
   [[noreturn]] void KeyLoop();
   void PictureTone();
   [[noreturn]] void ExitToDos();
+  // Alt+X: exit code 1 at once, the graphics mode left on the screen.
+  [[noreturn]] void ExitAtOnce();
+  // The arrow keys: the next or previous colour picture (Right, Left) or raster picture (Up,
+  // Down), chosen for the key loop to draw.
+  void NextColourPicture();
+  void PreviousColourPicture();
+  void NextRasterPicture();
+  void PreviousRasterPicture();
 
   // Raster pictures, one per resolution slot
   void Raster320x200Picture();

@@ -20,8 +20,14 @@ struct LineAt {
   std::string_view text;
 };
 
-// Number of entries of the key table that carry a menu label (F1 to Esc).
-inline constexpr std::size_t kMenuLabelCount = 31;
+// A key's label on the menu screen: where it stands, its colour, and its text in each build.
+struct MenuLabel {
+  int x;
+  int y;
+  int colour;
+  std::string_view english;
+  std::string_view german;
+};
 
 // Everything in which the English and the German build differ: texts and a few text positions.
 struct BuildTexts {
@@ -36,10 +42,10 @@ struct BuildTexts {
   // Help screen lines (x = 10 for all), in drawing order.
   std::span<const PlacedLine> helpLines;
 
-  // Menu: the copyright title, the key labels in key-table order, the maker's address, the
-  // version line and the two lines of order information.
+  // Menu: the copyright title, which of the picture table's key labels the build shows, the
+  // maker's address, the version line and the two lines of order information.
   std::string_view menuCopyrightLine;
-  std::array<std::string_view, kMenuLabelCount> menuLabels;
+  std::string_view MenuLabel::*menuLabel;
   std::string_view makerStreetLine;
   std::string_view makerTownLine;
   std::string_view versionLine;

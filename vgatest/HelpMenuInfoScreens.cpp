@@ -1,29 +1,8 @@
 // The help page, the key menu and the information screen.
-#include <array>
-
+#include "vgatest/PictureTable.h"
 #include "vgatest/VgaTest.h"
 
 namespace vgatest {
-namespace {
-
-struct LabelPlace {
-  int x;
-  int y;
-  int colour;
-};
-
-// Places of the menu labels, in key-table order (F1 ... Esc); pairs of rows alternate between
-// black and blue.
-constexpr std::array<LabelPlace, kMenuLabelCount> kMenuLabelPlaces{{
-    {30, 50, 0},   {30, 65, 0},   {30, 90, 1},   {30, 105, 1},  {30, 130, 0},  {30, 145, 0},
-    {30, 170, 1},  {30, 185, 1},  {30, 210, 0},  {30, 225, 0},  {30, 250, 1},  {30, 265, 1},
-    {30, 290, 0},  {30, 305, 0},  {30, 330, 1},  {30, 345, 1},  {30, 370, 0},  {30, 385, 0},
-    {30, 415, 1},  {300, 50, 0},  {300, 65, 0},  {300, 90, 1},  {300, 105, 1}, {300, 130, 0},
-    {300, 145, 0}, {300, 170, 1}, {300, 185, 1}, {300, 215, 0}, {300, 230, 0}, {300, 255, 1},
-    {300, 270, 1},
-}};
-
-}  // namespace
 
 void VgaTest::HelpPicture() {
   RequestedMode = 4;
@@ -66,10 +45,10 @@ void VgaTest::MenuPicture() {
   SetColor(4);
   OutTextXY(20, 17, Texts.menuCopyrightLine);
 
-  for (std::size_t k = 0; k < kMenuLabelCount; ++k) {
-    const LabelPlace& place = kMenuLabelPlaces[k];
-    SetColor(place.colour);
-    OutTextXY(place.x, place.y, Texts.menuLabels[k]);
+  for (const PictureRow& row : kPictureTable) {
+    if (!row.label) continue;
+    SetColor(row.label->colour);
+    OutTextXY(row.label->x, row.label->y, *row.label.*Texts.menuLabel);
   }
 
   SetColor(4);

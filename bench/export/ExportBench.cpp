@@ -20,7 +20,7 @@ namespace {
 
 struct Program {
   launcher::ProgramInfo info;
-  headless::ProgramBody body;
+  launcher::ProgramBody body;
   std::vector<std::string> words;
 };
 

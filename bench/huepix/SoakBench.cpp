@@ -43,7 +43,7 @@ void RandomKeys(benchmark::State& state) {
   for (auto _ : state) {
     HeapSamples samples;
     const auto start = std::chrono::steady_clock::now();
-    const headless::RunResult run =
+    const launcher::RunResult run =
         huepix::testing::RunHuePix({script, "1", "2", "3", "4", "33", "36", "27"},
                                    [&samples](host::Screen& screen, host::Host& host) {
                                      return std::make_unique<SamplingKernel>(screen, host, samples);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/console/Console.h"
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
+#include "platform/launcher/run/HeadlessRun.h"
 #include "svga/Svga.h"
 
 namespace {
@@ -82,8 +82,8 @@ long MaxResidentKb() {
   return usage.ru_maxrss;
 }
 
-headless::RunResult RunKeys(const std::string& script) {
-  return headless::RunHeadless(
+launcher::RunResult RunKeys(const std::string& script) {
+  return launcher::RunHeadless(
       {script, "4", "51", "53", "54"},
       [](kernel::Kernel& kernel, console::Console& console) { svga::Svga(kernel, console).Run(); });
 }
@@ -95,7 +95,7 @@ void KeyRun(benchmark::State& state) {
   RunKeys(script);
   const long before = MaxResidentKb();
   for (auto _ : state) {
-    const headless::RunResult run = RunKeys(script);
+    const launcher::RunResult run = RunKeys(script);
     benchmark::DoNotOptimize(run.exitCode);
   }
   state.counters["keys"] = static_cast<double>(state.range(0));

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/headless/HeadlessRun.h"
+#include "platform/launcher/run/HeadlessRun.h"
 #include "vgatest/VgaTest.h"
 #include "vgatest/tests/KeyScripts.h"
 
@@ -20,8 +20,8 @@ void RunKeys(benchmark::State& state) {
   for (auto _ : state) {
     const pid_t child = fork();
     if (child == 0) {
-      const headless::RunResult run =
-          headless::RunHeadless({"--keys=" + script}, [](kernel::Kernel& k, console::Console& c) {
+      const launcher::RunResult run =
+          launcher::RunHeadless({"--keys=" + script}, [](kernel::Kernel& k, console::Console& c) {
             vgatest::VgaTest(k, c, vgatest::EnglishTexts()).Run();
           });
       _exit(run.exitCode);

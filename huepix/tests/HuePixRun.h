@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "huepix/HuePix.h"
-#include "platform/headless/HeadlessRun.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
 namespace huepix::testing {
 
 // A whole headless run of the program on a command line such as {"--keys=F3 Esc", "1", "2"}.
-inline headless::RunResult RunHuePix(const std::vector<std::string>& args,
-                                     const headless::KernelFactory& makeKernel = {}) {
-  return headless::RunHeadless(
+inline launcher::RunResult RunHuePix(const std::vector<std::string>& args,
+                                     const launcher::KernelFactory& makeKernel = {}) {
+  return launcher::RunHeadless(
       args, [](kernel::Kernel& k, console::Console& c) { HuePix(k, c).Run(); }, makeKernel);
 }
 

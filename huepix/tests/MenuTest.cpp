@@ -12,7 +12,7 @@ namespace {
 // Slots 1 to 7 in modes of seven different sizes.
 const std::vector<std::string> kSevenSizes = {"1", "2", "3", "4", "5", "6", "33"};
 
-headless::RunResult RunKeys(const std::string& keys, std::vector<std::string> words = kSevenSizes) {
+launcher::RunResult RunKeys(const std::string& keys, std::vector<std::string> words = kSevenSizes) {
   words.insert(words.begin(), "--keys=" + keys);
   return RunHuePix(words);
 }
@@ -61,20 +61,20 @@ TEST(Menu, KeyTableAndThePlainCharactersOfTheSameCode) {
       {"F10 F1 F1", "help"},
   };
   for (const Case& c : cases) {
-    const headless::RunResult run = RunKeys(c.keys);
+    const launcher::RunResult run = RunKeys(c.keys);
     EXPECT_EQ(run.exitCode, 0) << c.keys;
     EXPECT_EQ(ScreenShown(run.screen), c.screen) << c.keys;
   }
 }
 
 TEST(Menu, EscEndsWithTheClosingLineAndAltXAtOnceInGraphics) {
-  const headless::RunResult esc = RunKeys("F1 x Esc");
+  const launcher::RunResult esc = RunKeys("F1 x Esc");
   EXPECT_EQ(esc.exitCode, 0);
   EXPECT_EQ(ScreenShown(esc.screen), "text");
   EXPECT_EQ(esc.stdoutText, std::string(kClosingLine) + "\n");
 
   for (const std::string keys : {"Alt+X", "-", "F3 x Alt+X"}) {
-    const headless::RunResult altX = RunKeys(keys);
+    const launcher::RunResult altX = RunKeys(keys);
     EXPECT_EQ(altX.exitCode, 1) << keys;
     EXPECT_EQ(ScreenShown(altX.screen), "menu") << keys;
     EXPECT_EQ(altX.stdoutText, "") << keys;
@@ -83,7 +83,7 @@ TEST(Menu, EscEndsWithTheClosingLineAndAltXAtOnceInGraphics) {
 
 TEST(Menu, OnlyKeysOutsideTheTablePlayTheRisingTone) {
   const auto log = std::filesystem::temp_directory_path() / "huepix-menu-tone.log";
-  const headless::RunResult run =
+  const launcher::RunResult run =
       RunHuePix({"--speaker-log=" + log.string(),
                  "--keys=a Enter F3 x F1 Esc Left F2 Esc Up Esc Alt+F1", "1"});
   EXPECT_EQ(run.exitCode, 0);
@@ -105,7 +105,7 @@ TEST(Menu, BracketsShowTheFirstTwoCharactersOfEachSlot) {
   EXPECT_EQ(menu({"$10"}), menu({"1", "1", "1", "1", "1", "1", "1"}));
 
   // A slot of 0 shows "0": each bracket holds light green text.
-  const headless::RunResult zeroRun = RunHuePix({"1", "0", "0", "0", "0", "0", "0"});
+  const launcher::RunResult zeroRun = RunHuePix({"1", "0", "0", "0", "0", "0", "0"});
   ASSERT_EQ(ScreenShown(zeroRun.screen), "menu");
   const host::FrameBuffer& zero = zeroRun.screen.graphics;
   const int places[][2] = {{75, 98}, {169, 98}, {75, 118}, {169, 118}, {75, 138}, {75, 158}};
@@ -137,7 +137,7 @@ TEST(ModeCycle, ArrowsStepThroughTheSevenSlotsAndWrap) {
       {"Up Esc F4", "chart 640x400"},
   };
   for (const Case& c : cases) {
-    const headless::RunResult run = RunKeys(c.keys);
+    const launcher::RunResult run = RunKeys(c.keys);
     EXPECT_EQ(run.exitCode, 0) << c.keys;
     EXPECT_EQ(ScreenShown(run.screen), c.screen) << c.keys;
   }

@@ -39,7 +39,7 @@ TEST(Soak, TenThousandRandomKeysKeepTheStackFlat) {
   constexpr int kKeys = 10'000;
   const std::string keys = RandomKeyScript(kKeys, 20240601);
   StackDepth depth;
-  const headless::RunResult run =
+  const launcher::RunResult run =
       RunHuePix({"--keys=" + keys, "1", "2", "33", "36", "27", "1", "2"},
                 [&depth](host::Screen& screen, host::Host& host) {
                   return std::make_unique<ProbingKernel>(screen, host, depth);

@@ -31,7 +31,7 @@ class FailingKernel : public kernel::Kernel {
   bool failFont_;
 };
 
-headless::KernelFactory Failing(bool failFont) {
+launcher::KernelFactory Failing(bool failFont) {
   return [failFont](host::Screen& screen, host::Host& host) {
     return std::make_unique<FailingKernel>(screen, host, failFont);
   };
@@ -39,7 +39,7 @@ headless::KernelFactory Failing(bool failFont) {
 
 TEST(Start, NoNumberBeepsThenShowsTheUsageTableAndEndsWithCode1) {
   const auto log = std::filesystem::temp_directory_path() / "huepix-usage.log";
-  const headless::RunResult run = RunHuePix({"--speaker-log=" + log.string()});
+  const launcher::RunResult run = RunHuePix({"--speaker-log=" + log.string()});
   EXPECT_EQ(run.exitCode, 1);
   std::string usage;
   for (const std::string_view line : UsageLines()) usage.append(line).append("\n");
@@ -56,7 +56,7 @@ TEST(Start, FailuresEndWithOneLineAndCode1) {
       "Fehler bei der Initialisierung.:Invalid graphics mode for selected driver\n";
   struct Case {
     std::vector<std::string> args;
-    headless::KernelFactory kernel;
+    launcher::KernelFactory kernel;
     std::string stdoutText;
   };
   const Case cases[] = {
@@ -68,7 +68,7 @@ TEST(Start, FailuresEndWithOneLineAndCode1) {
       {{"--keys=F3", "7x"}, {}, badMode},
   };
   for (const Case& c : cases) {
-    const headless::RunResult run = RunHuePix(c.args, c.kernel);
+    const launcher::RunResult run = RunHuePix(c.args, c.kernel);
     EXPECT_EQ(run.exitCode, 1) << c.stdoutText;
     EXPECT_EQ(run.stdoutText, c.stdoutText);
     EXPECT_EQ(ScreenShown(run.screen), "text") << c.stdoutText;

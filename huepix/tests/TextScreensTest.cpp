@@ -5,7 +5,7 @@
 namespace huepix::testing {
 namespace {
 
-headless::RunResult RunKeys(const std::string& keys) { return RunHuePix({"--keys=" + keys, "1"}); }
+launcher::RunResult RunKeys(const std::string& keys) { return RunHuePix({"--keys=" + keys, "1"}); }
 
 TEST(ModeListScreen, ArrowsTurnThePagesAndWrap) {
   struct Case {
@@ -27,15 +27,15 @@ TEST(ModeListScreen, ArrowsTurnThePagesAndWrap) {
       {"F2 Down Esc F2", "mode list page 1"},
   };
   for (const Case& c : cases) {
-    const headless::RunResult run = RunKeys(c.keys);
+    const launcher::RunResult run = RunKeys(c.keys);
     EXPECT_EQ(run.exitCode, 0) << c.keys;
     EXPECT_EQ(ScreenShown(run.screen), c.screen) << c.keys;
   }
 }
 
 TEST(ModeListScreen, PageOneBlinksItsHintEachTimeAndEndsWhite) {
-  const headless::RunResult once = RunKeys("F2 Down");
-  const headless::RunResult twice = RunKeys("F2 Down Up");
+  const launcher::RunResult once = RunKeys("F2 Down");
+  const launcher::RunResult twice = RunKeys("F2 Down Up");
   EXPECT_GE(twice.endMicros - once.endMicros, 800'000);  // four blinks of 2 x 100 ms
   EXPECT_LT(twice.endMicros - once.endMicros, 900'000);
 
@@ -54,14 +54,14 @@ TEST(ModeListScreen, PageOneBlinksItsHintEachTimeAndEndsWhite) {
 }
 
 TEST(TextScreens, HelpAndInfoAreLaidOutInTheirColours) {
-  const headless::RunResult helpRun = RunKeys("F1");
+  const launcher::RunResult helpRun = RunKeys("F1");
   ASSERT_EQ(ScreenShown(helpRun.screen), "help");
   const host::FrameBuffer& help = helpRun.screen.graphics;
   EXPECT_EQ(help.At(0, 0), 14);
   EXPECT_EQ(help.At(319, 199), 14);
   EXPECT_EQ(help.At(315, 195), 7);
 
-  const headless::RunResult infoRun = RunKeys("F10");
+  const launcher::RunResult infoRun = RunKeys("F10");
   ASSERT_EQ(ScreenShown(infoRun.screen), "info");
   const host::FrameBuffer& info = infoRun.screen.graphics;
   struct Probe {

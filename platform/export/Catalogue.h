@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exporter {
@@ -31,6 +32,16 @@ struct CataloguePicture {
   bool running = false;
   int exitCode = 0;  // the exit code its run ends with once the keys are used up
 };
+
+// A key script's keys as a catalogue key: lower case, '+' and blanks as '-' ("Alt+F3" gives
+// "alt-f3", "F2 Up" gives "f2-up").
+inline std::string CatalogueKey(std::string_view keys) {
+  std::string key;
+  for (const char c : keys) {
+    key += c == '+' || c == ' ' ? '-' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return key;
+}
 
 // The pictures of a program for its command words, in catalogue order.
 using CatalogueFunction = std::vector<CataloguePicture> (*)(std::span<const std::string> words);

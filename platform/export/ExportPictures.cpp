@@ -9,10 +9,10 @@
 #include "platform/export/PictureFile.h"
 #include "platform/export/PictureRun.h"
 #include "platform/export/ProgressLine.h"
-#include "platform/headless/ProgramRun.h"
 #include "platform/host/HostError.h"
 #include "platform/host/StopSignal.h"
 #include "platform/host/TextScreenImage.h"
+#include "platform/launcher/run/ProgramRun.h"
 
 namespace exporter {
 namespace {
@@ -39,7 +39,7 @@ void RemovePreviousExport(const std::filesystem::path& programFolder) {
 // Runs one planned picture and writes its files; a failure of the run is kept in the result.
 ExportedPicture ExportOne(const PlannedPicture& planned, const std::string& stem,
                           const ExportSetup& setup, const std::filesystem::path& programFolder,
-                          const headless::ProgramBody& body, int& stopCode) {
+                          const launcher::ProgramBody& body, int& stopCode) {
   ExportedPicture exported;
   exported.planned = planned;
   const PictureRunResult run = RunToPicture(body, setup.words, planned.keys, host::kDefaultPace);
@@ -94,10 +94,10 @@ std::string ExportOptionsProblem(const host::HostOptions& options) {
 }
 
 int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
-                   const headless::ProgramBody& body, std::ostream& err) {
+                   const launcher::ProgramBody& body, std::ostream& err) {
   if (catalogue == nullptr) {
     err << setup.program << ": this program has no pictures to export\n";
-    return headless::kExitBadCommandLine;
+    return launcher::kExitBadCommandLine;
   }
   const std::vector<CataloguePicture> pictures = catalogue(setup.words);
   const std::vector<PlannedPicture> plan = PlanExport(pictures, host::kDefaultPace);
@@ -106,7 +106,7 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   std::filesystem::create_directories(programFolder, error);
   if (!std::filesystem::is_directory(programFolder)) {
     err << setup.program << ": cannot create the export folder " << programFolder.string() << '\n';
-    return headless::kExitBadCommandLine;
+    return launcher::kExitBadCommandLine;
   }
   RemovePreviousExport(programFolder);
 
@@ -133,7 +133,7 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   } catch (const host::HostError& failure) {
     progress.End();
     err << setup.program << ": " << failure.what() << '\n';
-    return headless::kExitHostFailure;
+    return launcher::kExitHostFailure;
   }
   if (stopCode != 0) return stopCode;
 

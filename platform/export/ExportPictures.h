@@ -7,8 +7,8 @@
 
 #include "platform/export/Catalogue.h"
 #include "platform/export/PictureForm.h"
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/HostOptions.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
 namespace exporter {
 
@@ -30,7 +30,7 @@ struct ExportSetup {
 // picture was not drawn as catalogued; 2 when the folder cannot be made; 3 when a file cannot
 // be written; 130 or 143 after SIGINT or SIGTERM.
 int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
-                   const headless::ProgramBody& body, std::ostream& err);
+                   const launcher::ProgramBody& body, std::ostream& err);
 
 // Why these host options do not go together with --export, or the export's own options
 // without it; empty when they do.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/ProgramRun.h"
 #include "platform/host/HostOptions.h"
+#include "platform/launcher/run/ProgramRun.h"
 
 namespace exporter {
 namespace {
@@ -29,7 +29,7 @@ std::string LastLine(std::string_view text) {
 
 }  // namespace
 
-PictureRunResult RunToPicture(const headless::ProgramBody& body, std::span<const std::string> words,
+PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const std::string> words,
                               const std::string& keys, int pace) {
   PictureRunResult result;
   host::HostOptions options;
@@ -38,7 +38,7 @@ PictureRunResult RunToPicture(const headless::ProgramBody& body, std::span<const
   std::string reason;
   std::optional<host::KeyScript> script = host::ParseKeyScript(keys, reason);
   if (!script) {
-    result.exitCode = headless::kExitBadCommandLine;
+    result.exitCode = launcher::kExitBadCommandLine;
     result.lastLine = "--keys: " + reason;
     return result;
   }
@@ -49,14 +49,14 @@ PictureRunResult RunToPicture(const headless::ProgramBody& body, std::span<const
   std::ostringstream errors;
   headless::HeadlessHost host(echo);
   const std::vector<std::string> programWords(words.begin(), words.end());
-  const headless::RunRecord record =
-      headless::RunProgramOn(options, programWords, result.screen, host, body, {}, errors);
+  const launcher::RunRecord record =
+      launcher::RunProgramOn(options, programWords, result.screen, host, body, {}, errors);
   result.exitCode = record.exitCode;
   result.lastLine = LastLine(errors.str().empty() ? echo.str() : errors.str());
   return result;
 }
 
-int RunOnWords(const headless::ProgramBody& body, std::span<const std::string> words) {
+int RunOnWords(const launcher::ProgramBody& body, std::span<const std::string> words) {
   return RunToPicture(body, words, "", host::kDefaultPace).exitCode;
 }
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/Screen.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
 namespace exporter {
 
@@ -18,11 +18,11 @@ struct PictureRunResult {
 // Runs the program in-process on its command words and the key script, headless at `pace`, and
 // keeps the screen it ends on. A key script the host does not read gives exit code 2 and the
 // host's reason as the last line.
-PictureRunResult RunToPicture(const headless::ProgramBody& body, std::span<const std::string> words,
+PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const std::string> words,
                               const std::string& keys, int pace);
 
 // Runs `body` headless on the command words without keys and returns its exit code: for a
 // catalogue that lets the program read its own command line.
-int RunOnWords(const headless::ProgramBody& body, std::span<const std::string> words);
+int RunOnWords(const launcher::ProgramBody& body, std::span<const std::string> words);
 
 }  // namespace exporter

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/host/Host.h"
 #include "platform/host/HostOptions.h"
@@ -12,9 +13,11 @@ namespace host {
 
 // The host that shows a run on a real display. It is defined by the display library a program
 // is linked with; a build without one links a definition that always answers nullptr. Returns
-// nullptr, with the reason in `whyNot`, when no display can be used. `screen` is what the host
-// presents; `echo` takes the text screen's echo while no window shows it.
-std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, const Screen& screen,
-                                      std::ostream& echo, std::string& whyNot);
+// nullptr, with the reason in `whyNot`, when no display can be used. `program` names the window
+// and the host's own messages; `screen` is what the host presents; `echo` takes the text
+// screen's echo while no window shows it; `errors` takes the host's messages during the run.
+std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_view program,
+                                      const Screen& screen, std::ostream& echo,
+                                      std::ostream& errors, std::string& whyNot);
 
 }  // namespace host

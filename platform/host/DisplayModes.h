@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/HostOptions.h"
@@ -41,7 +42,7 @@ struct DisplayModes {
 // opening a window: the modes it offers and how each picture size would be shown. Defined by the
 // display library a program is linked with; a build without one answers nothing. Nothing, with
 // the reason in `whyNot`, when there is no display.
-std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options,
+std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::string_view program,
                                               std::span<const PictureSize> pictures,
                                               std::string& whyNot);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/host/KeyCodes.h"
+
 namespace host {
 namespace {
 
@@ -11,44 +13,32 @@ constexpr std::size_t kMaxWaitDigits = 9;  // up to 999999999 ms per wait= token
 
 struct NamedKey {
   std::string_view name;
-  std::uint8_t code;  // the character code of a plain key, the scan code of an extended one
+  keys::KeyByte code;  // the character code of a plain key, the scan code of an extended one
   bool extended;
 };
 
 constexpr std::array<NamedKey, 17> kNamedKeys = {{
-    {"F11", 133, true},
-    {"F12", 134, true},
-    {"Up", 72, true},
-    {"Down", 80, true},
-    {"Left", 75, true},
-    {"Right", 77, true},
-    {"Home", 71, true},
-    {"End", 79, true},
-    {"PgUp", 73, true},
-    {"PgDn", 81, true},
-    {"Ins", 82, true},
-    {"Del", 83, true},
-    {"Esc", 27, false},
-    {"Space", 32, false},
-    {"Enter", 13, false},
-    {"Tab", 9, false},
-    {"Backspace", 8, false},
+    {"F11", keys::kF11, true},
+    {"F12", keys::kF12, true},
+    {"Up", keys::kUp, true},
+    {"Down", keys::kDown, true},
+    {"Left", keys::kLeft, true},
+    {"Right", keys::kRight, true},
+    {"Home", keys::kHome, true},
+    {"End", keys::kEnd, true},
+    {"PgUp", keys::kPgUp, true},
+    {"PgDn", keys::kPgDn, true},
+    {"Ins", keys::kIns, true},
+    {"Del", keys::kDel, true},
+    {"Esc", keys::kEsc, false},
+    {"Space", keys::kSpace, false},
+    {"Enter", keys::kEnter, false},
+    {"Tab", keys::kTab, false},
+    {"Backspace", keys::kBackspace, false},
 }};
 
-// Scan codes of the letter keys A..Z, in alphabetical order.
-constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                           36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                           31, 20, 22, 47, 17, 45, 21, 44};
-
-// Scan codes of F1 with no modifier, Shift, Ctrl and Alt; F2..F10 follow each.
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kShiftF1 = 84;
-constexpr std::uint8_t kCtrlF1 = 94;
-constexpr std::uint8_t kAltF1 = 104;
-constexpr std::uint8_t kAlt1 = 120;  // Alt+1 .. Alt+9, then Alt+0
-
-std::vector<std::uint8_t> Extended(int scanCode) {
-  return {0, static_cast<std::uint8_t>(scanCode)};
+std::vector<std::uint8_t> Extended(keys::KeyByte scanCode) {
+  return {keys::kExtendedPrefix, scanCode};
 }
 
 // The number n of "Fn" for n = 1..10, else 0.
@@ -62,17 +52,15 @@ int FunctionKeyNumber(std::string_view name) {
 std::optional<std::vector<std::uint8_t>> ModifiedKeyBytes(std::string_view modifier,
                                                           std::string_view key) {
   const int function = FunctionKeyNumber(key);
-  if (modifier == "Shift" && function > 0) return Extended(kShiftF1 + function - 1);
-  if (modifier == "Ctrl" && function > 0) return Extended(kCtrlF1 + function - 1);
-  if (modifier == "Alt" && function > 0) return Extended(kAltF1 + function - 1);
+  if (modifier == "Shift" && function > 0) return Extended(keys::ShiftFunctionKey(function));
+  if (modifier == "Ctrl" && function > 0) return Extended(keys::CtrlFunctionKey(function));
+  if (modifier == "Alt" && function > 0) return Extended(keys::AltFunctionKey(function));
   if (key.size() != 1) return std::nullopt;
   const char c = key[0];
   if (modifier == "Ctrl" && c >= 'A' && c <= 'Z')
-    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(c - 'A' + 1)};
-  if (modifier == "Alt" && c >= 'A' && c <= 'Z')
-    return Extended(kLetterScanCodes[static_cast<std::size_t>(c - 'A')]);
-  if (modifier == "Alt" && c >= '1' && c <= '9') return Extended(kAlt1 + c - '1');
-  if (modifier == "Alt" && c == '0') return Extended(kAlt1 + 9);
+    return std::vector<std::uint8_t>{keys::CtrlLetter(c)};
+  if (modifier == "Alt" && c >= 'A' && c <= 'Z') return Extended(keys::AltLetter(c));
+  if (modifier == "Alt" && c >= '0' && c <= '9') return Extended(keys::AltDigit(c - '0'));
   return std::nullopt;
 }
 
@@ -122,7 +110,7 @@ std::optional<std::vector<std::uint8_t>> KeyTokenBytes(std::string_view token) {
     return std::nullopt;
   }
   if (const int function = FunctionKeyNumber(token); function > 0)
-    return Extended(kF1 + function - 1);
+    return Extended(keys::FunctionKey(function));
   for (const NamedKey& key : kNamedKeys) {
     if (key.name != token) continue;
     if (key.extended) return Extended(key.code);

@@ -19,7 +19,7 @@ int ListModes(const host::HostOptions& options, const ProgramInfo& info, std::os
 
   std::string whyNot = "--headless has no display";
   std::optional<host::DisplayModes> modes;
-  if (!options.headless) modes = host::QueryDisplayModes(options, sizes, whyNot);
+  if (!options.headless) modes = host::QueryDisplayModes(options, info.name, sizes, whyNot);
   if (!modes) {
     err << info.name << ": no display to list the modes of (" << whyNot << ")\n";
     return 1;

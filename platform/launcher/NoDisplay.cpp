@@ -3,8 +3,8 @@
 
 namespace host {
 
-std::unique_ptr<Host> MakeDisplayHost(const HostOptions&, const Screen&, std::ostream&,
-                                      std::string& whyNot) {
+std::unique_ptr<Host> MakeDisplayHost(const HostOptions&, std::string_view, const Screen&,
+                                      std::ostream&, std::ostream&, std::string& whyNot) {
   whyNot = "this build has no display support";
   return nullptr;
 }

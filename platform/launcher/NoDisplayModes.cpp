@@ -3,8 +3,8 @@
 
 namespace host {
 
-std::optional<DisplayModes> QueryDisplayModes(const HostOptions&, std::span<const PictureSize>,
-                                              std::string& whyNot) {
+std::optional<DisplayModes> QueryDisplayModes(const HostOptions&, std::string_view,
+                                              std::span<const PictureSize>, std::string& whyNot) {
   whyNot = "this build has no display support";
   return std::nullopt;
 }

@@ -8,12 +8,12 @@
 
 #include "platform/export/ExportPictures.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/ProgramRun.h"
 #include "platform/host/DisplayHost.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/StopSignal.h"
 #include "platform/launcher/ListModes.h"
 #include "platform/launcher/NoDisplayHost.h"
+#include "platform/launcher/run/ProgramRun.h"
 
 namespace launcher {
 namespace {
@@ -28,13 +28,13 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
-               const headless::ProgramBody& body, std::ostream& out, std::ostream& err) {
+int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const ProgramBody& body,
+               std::ostream& out, std::ostream& err, bool errOnTerminal) {
   std::string error;
   const std::optional<host::CommandLine> line = host::ParseCommandLine(args, error);
   if (!line) {
     err << info.name << ": " << OneLine(error) << " (see --help)\n";
-    return headless::kExitBadCommandLine;
+    return kExitBadCommandLine;
   }
   const host::HostOptions& options = line->options;
   if (options.help) {
@@ -47,14 +47,13 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
   }
   if (const std::string problem = exporter::ExportOptionsProblem(options); !problem.empty()) {
     err << info.name << ": " << problem << " (see --help)\n";
-    return headless::kExitBadCommandLine;
+    return kExitBadCommandLine;
   }
   if (options.listModes) return ListModes(options, info, out, err);
   if (options.exportDir) {
-    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     const exporter::ExportSetup setup{std::string(info.name), line->words,
                                       *options.exportDir,     exporter::FormFromOptions(options),
-                                      options.quiet,          terminal};
+                                      options.quiet,          errOnTerminal};
     return exporter::ExportPictures(setup, info.catalogue, body, err);
   }
 
@@ -65,7 +64,7 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
   if (options.headless) {
     runHost = std::make_unique<headless::HeadlessHost>(out);
   } else {
-    runHost = host::MakeDisplayHost(options, screen, out, whyNoDisplay);
+    runHost = host::MakeDisplayHost(options, info.name, screen, out, err, whyNoDisplay);
     if (!runHost) {
       auto fallback = std::make_unique<NoDisplayHost>(out);
       noDisplay = fallback.get();
@@ -73,8 +72,7 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
     }
   }
 
-  const headless::RunRecord record =
-      headless::RunProgramOn(options, line->words, screen, *runHost, body, {}, err);
+  const RunRecord record = RunProgramOn(options, line->words, screen, *runHost, body, {}, err);
   out.flush();
   if (noDisplay != nullptr && noDisplay->RefusedGraphics()) {
     err << info.name << ": no display for the graphics (" << whyNoDisplay
@@ -83,10 +81,10 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info,
   return record.exitCode;
 }
 
-int RunProgram(int argc, char** argv, const ProgramInfo& info, const headless::ProgramBody& body) {
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
   host::InstallStopSignalHandlers();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const int code = RunProgram(args, info, body, std::cout, std::cerr);
+  const int code = RunProgram(args, info, body, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
   std::cout.flush();
   return code;
 }

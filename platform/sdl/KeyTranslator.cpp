@@ -4,16 +4,12 @@
 #include <string>
 
 #include "platform/host/Cp437.h"
+#include "platform/host/KeyCodes.h"
 
 namespace sdl {
 namespace {
 
-// PC scan codes of the letters a..z, as Alt+letter gives them.
-constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
-constexpr std::uint8_t kAltDigitOne = 120;  // Alt+1 .. Alt+9, Alt+0: 120 .. 129
+namespace keys = host::keys;
 
 struct Modifiers {
   bool shift = false;
@@ -30,18 +26,18 @@ Modifiers ModifiersOf(Uint16 mod) {
 // F1..F10 plain, with Shift, Ctrl and Alt; Alt counts before Ctrl before Shift, as in the BIOS.
 std::optional<std::uint8_t> FunctionKeyCode(SDL_Keycode sym, const Modifiers& m) {
   if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-    const auto n = static_cast<std::uint8_t>(sym - SDLK_F1);
-    if (m.leftAlt || m.rightAlt) return static_cast<std::uint8_t>(104 + n);
-    if (m.ctrl) return static_cast<std::uint8_t>(94 + n);
-    if (m.shift) return static_cast<std::uint8_t>(84 + n);
-    return static_cast<std::uint8_t>(59 + n);
+    const auto n = static_cast<int>(sym - SDLK_F1) + 1;
+    if (m.leftAlt || m.rightAlt) return keys::AltFunctionKey(n);
+    if (m.ctrl) return keys::CtrlFunctionKey(n);
+    if (m.shift) return keys::ShiftFunctionKey(n);
+    return keys::FunctionKey(n);
   }
   if (sym == SDLK_F11 || sym == SDLK_F12) {
-    const auto n = static_cast<std::uint8_t>(sym - SDLK_F11);
-    if (m.leftAlt || m.rightAlt) return static_cast<std::uint8_t>(139 + n);
-    if (m.ctrl) return static_cast<std::uint8_t>(137 + n);
-    if (m.shift) return static_cast<std::uint8_t>(135 + n);
-    return static_cast<std::uint8_t>(133 + n);
+    const bool f12 = sym == SDLK_F12;
+    if (m.leftAlt || m.rightAlt) return f12 ? keys::kAltF12 : keys::kAltF11;
+    if (m.ctrl) return f12 ? keys::kCtrlF12 : keys::kCtrlF11;
+    if (m.shift) return f12 ? keys::kShiftF12 : keys::kShiftF11;
+    return f12 ? keys::kF12 : keys::kF11;
   }
   return std::nullopt;
 }
@@ -51,50 +47,50 @@ std::optional<std::uint8_t> NavigationCode(SDL_Keycode sym, Uint16 mod) {
   const bool keypadMoves = (mod & KMOD_NUM) == 0;
   switch (sym) {
     case SDLK_UP:
-      return 72;
+      return keys::kUp;
     case SDLK_DOWN:
-      return 80;
+      return keys::kDown;
     case SDLK_LEFT:
-      return 75;
+      return keys::kLeft;
     case SDLK_RIGHT:
-      return 77;
+      return keys::kRight;
     case SDLK_HOME:
-      return 71;
+      return keys::kHome;
     case SDLK_END:
-      return 79;
+      return keys::kEnd;
     case SDLK_PAGEUP:
-      return 73;
+      return keys::kPgUp;
     case SDLK_PAGEDOWN:
-      return 81;
+      return keys::kPgDn;
     case SDLK_INSERT:
-      return 82;
+      return keys::kIns;
     case SDLK_DELETE:
-      return 83;
+      return keys::kDel;
     default:
       break;
   }
   if (!keypadMoves) return std::nullopt;
   switch (sym) {
     case SDLK_KP_8:
-      return 72;
+      return keys::kUp;
     case SDLK_KP_2:
-      return 80;
+      return keys::kDown;
     case SDLK_KP_4:
-      return 75;
+      return keys::kLeft;
     case SDLK_KP_6:
-      return 77;
+      return keys::kRight;
     case SDLK_KP_7:
-      return 71;
+      return keys::kHome;
     case SDLK_KP_1:
-      return 79;
+      return keys::kEnd;
     case SDLK_KP_9:
-      return 73;
+      return keys::kPgUp;
     case SDLK_KP_3:
-      return 81;
+      return keys::kPgDn;
     case SDLK_KP_0:
-      return 82;
+      return keys::kIns;
     case SDLK_KP_PERIOD:
-      return 83;
+      return keys::kDel;
     default:
       return std::nullopt;
   }
@@ -110,10 +106,6 @@ std::optional<int> TopRowDigit(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
-std::uint8_t AltDigitCode(int digit) {
-  return static_cast<std::uint8_t>(kAltDigitOne + (digit == 0 ? 9 : digit - 1));
-}
-
 // Length of the UTF-8 sequence that begins with `lead`.
 std::size_t SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -126,7 +118,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 void KeyTranslator::Extended(std::uint8_t scanCode, host::KeyQueue& out) {
-  const std::array<std::uint8_t, 2> bytes = {0, scanCode};
+  const std::array<std::uint8_t, 2> bytes = {keys::kExtendedPrefix, scanCode};
   out.Push(bytes);
 }
 
@@ -142,16 +134,16 @@ void KeyTranslator::KeyDown(const SDL_Keysym& key, host::KeyQueue& out) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       swallowText_ = true;
-      return out.Push(13);
+      return out.Push(keys::kEnter);
     case SDLK_ESCAPE:
-      return out.Push(27);
+      return out.Push(keys::kEsc);
     case SDLK_BACKSPACE:
-      return out.Push(8);
+      return out.Push(keys::kBackspace);
     case SDLK_TAB:
-      return m.shift ? Extended(15, out) : out.Push(9);
+      return m.shift ? Extended(keys::kShiftTab, out) : out.Push(keys::kTab);
     case SDLK_SPACE:
       swallowText_ = true;
-      return out.Push(32);
+      return out.Push(keys::kSpace);
     default:
       break;
   }
@@ -161,17 +153,17 @@ void KeyTranslator::KeyDown(const SDL_Keysym& key, host::KeyQueue& out) {
   if (m.leftAlt) {
     // Alt gives no character: its key's text event is dropped.
     swallowText_ = true;
-    if (letter) return Extended(kLetterScanCodes[static_cast<std::size_t>(sym - SDLK_a)], out);
-    if (digit) return Extended(AltDigitCode(*digit), out);
+    if (letter) return Extended(keys::AltLetter(static_cast<char>('A' + (sym - SDLK_a))), out);
+    if (digit) return Extended(keys::AltDigit(*digit), out);
     return;
   }
   if (m.ctrl && letter) {
     swallowText_ = true;
-    return out.Push(static_cast<std::uint8_t>(sym - SDLK_a + 1));
+    return out.Push(keys::CtrlLetter(static_cast<char>('A' + (sym - SDLK_a))));
   }
   if (m.rightAlt && (letter || digit)) {
     const std::uint8_t scanCode =
-        letter ? kLetterScanCodes[static_cast<std::size_t>(sym - SDLK_a)] : AltDigitCode(*digit);
+        letter ? keys::AltLetter(static_cast<char>('A' + (sym - SDLK_a))) : keys::AltDigit(*digit);
     const char plain = letter ? static_cast<char>(sym) : static_cast<char>('0' + *digit);
     pendingAlt_ = PendingAlt{scanCode, plain};
   }

@@ -1,6 +1,4 @@
 // The display host of builds with SDL.
-#include <errno.h>
-
 #include <string>
 
 #include "platform/fonts/FontImages.h"
@@ -10,15 +8,16 @@
 
 namespace host {
 
-std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, const Screen& screen,
-                                      std::ostream& echo, std::string& whyNot) {
-  if (!sdl::StartVideo(options.display, whyNot)) return nullptr;
+std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_view program,
+                                      const Screen& screen, std::ostream& echo,
+                                      std::ostream& errors, std::string& whyNot) {
+  if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   sdl::WindowSetup setup;
   setup.windowed = options.window;
   setup.modeset = !options.noModeset && !sdl::OnWaylandDesktop();
   setup.display = options.display;
-  setup.title = program_invocation_short_name;
-  return std::make_unique<sdl::SdlHost>(setup, screen, echo, fonts::TextMode8x16());
+  setup.title = std::string(program);
+  return std::make_unique<sdl::SdlHost>(setup, screen, echo, errors, fonts::TextMode8x16());
 }
 
 }  // namespace host

@@ -40,10 +40,10 @@ PictureShowing ShowingOf(PictureSize picture, std::span<const sdl::OfferedMode> 
 
 }  // namespace
 
-std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options,
+std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::string_view program,
                                               std::span<const PictureSize> pictures,
                                               std::string& whyNot) {
-  if (!sdl::StartVideo(options.display, whyNot)) return std::nullopt;
+  if (!sdl::StartVideo(options.display, program, whyNot)) return std::nullopt;
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool modeset = !options.noModeset && !sdl::OnWaylandDesktop() && driver != "wayland";
 

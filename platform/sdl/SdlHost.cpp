@@ -1,10 +1,9 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <SDL.h>
-#include <errno.h>
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 #include <thread>
 
 #include "platform/host/StopSignal.h"
@@ -23,10 +22,11 @@ constexpr std::int64_t kPresentEarlyMicros = 2000;
 }  // namespace
 
 SdlHost::SdlHost(const WindowSetup& setup, const host::Screen& screen, std::ostream& echo,
-                 host::TextFont font)
+                 std::ostream& errors, host::TextFont font)
     : setup_(setup),
       screen_(screen),
       echo_(echo),
+      errors_(errors),
       start_(std::chrono::steady_clock::now()),
       text_(font) {}
 
@@ -79,8 +79,8 @@ bool SdlHost::OpenWindow() {
   window_ = Window::Open(setup_, PictureSize(), error);
   if (window_ == nullptr) {
     windowFailed_ = true;
-    std::cerr << program_invocation_short_name << ": cannot open the display (" << error
-              << "); run with --headless to draw into files\n";
+    errors_ << setup_.title << ": cannot open the display (" << error
+            << "); run with --headless to draw into files\n";
     return false;
   }
   if (!setup_.windowed && setup_.modeset) restoreGuard_.Watch(window_->Handle());

@@ -22,12 +22,12 @@ namespace sdl {
 
 // The host on a real display: real time, the screen in a window or full screen from the first
 // graphics mode on, keys from the keyboard, the speaker through the sound device. The text
-// screen goes to `echo` while no window shows it. SDL's video subsystem must be initialised
-// before; the host ends SDL when it goes.
+// screen goes to `echo` while no window shows it, the host's own messages to `errors`. SDL's
+// video subsystem must be initialised before; the host ends SDL when it goes.
 class SdlHost : public host::Host {
  public:
   SdlHost(const WindowSetup& setup, const host::Screen& screen, std::ostream& echo,
-          host::TextFont font);
+          std::ostream& errors, host::TextFont font);
   ~SdlHost() override;
 
   std::int64_t NowMicros() const override;
@@ -62,6 +62,7 @@ class SdlHost : public host::Host {
   WindowSetup setup_;
   const host::Screen& screen_;
   std::ostream& echo_;
+  std::ostream& errors_;
   std::chrono::steady_clock::time_point start_;
   ModeRestoreGuard restoreGuard_;
   std::unique_ptr<Window> window_;

@@ -1,7 +1,6 @@
 #include "platform/sdl/VideoDriverChoice.h"
 
 #include <SDL.h>
-#include <errno.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,18 +23,18 @@ std::string VideoDrivers() {
 
 }  // namespace
 
-void SetDisplayHints() {
+void SetDisplayHints(std::string_view program) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  SDL_SetHint(SDL_HINT_APP_NAME, program_invocation_short_name);
+  SDL_SetHint(SDL_HINT_APP_NAME, std::string(program).c_str());
   if (Set("TARVO_SDL_LOG")) SDL_LogSetPriority(SDL_LOG_CATEGORY_VIDEO, SDL_LOG_PRIORITY_DEBUG);
   if (!Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers().c_str());
 }
 
-bool StartVideo(int display, std::string& whyNot) {
-  SetDisplayHints();
+bool StartVideo(int display, std::string_view program, std::string& whyNot) {
+  SetDisplayHints(program);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     whyNot = std::string("no desktop and no KMS/DRM console to show it on: ") + SDL_GetError();
     SDL_Quit();

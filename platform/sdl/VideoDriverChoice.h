@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace sdl {
 
@@ -9,12 +10,12 @@ namespace sdl {
 // SDL's video log with TARVO_SDL_LOG=1) and the video drivers to try, unless SDL_VIDEODRIVER
 // names them: the desktop the program was started from, else the bare console's KMS/DRM. SDL's
 // stand-ins without a screen (offscreen, dummy) would let a run draw where nobody sees it.
-void SetDisplayHints();
+void SetDisplayHints(std::string_view program);
 
 // Sets the hints and starts SDL's video for display `display`. False, with the reason in
 // `whyNot` and SDL shut down again, when there is no desktop or console to show on or no such
 // display.
-bool StartVideo(int display, std::string& whyNot);
+bool StartVideo(int display, std::string_view program, std::string& whyNot);
 
 // A Wayland desktop only pretends to switch modes, also for X11 programs on it.
 bool OnWaylandDesktop();

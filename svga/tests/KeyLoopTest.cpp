@@ -33,7 +33,7 @@ enum class Shown {
   Other
 };
 
-Shown ShownAtEnd(const headless::RunResult& run) {
+Shown ShownAtEnd(const launcher::RunResult& run) {
   const int corner = PixelAt(run, 0, 0);
   const int inside = PixelAt(run, 1, 1);
   if (corner == 7 && inside == 7) return Shown::Menu;
@@ -71,7 +71,7 @@ void PrintTo(const EndCase& c, std::ostream* out) { *out << '"' << c.keys << '"'
 class FinalScreenTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(FinalScreenTest, ShowsThePictureOfTheKeys) {
-  const headless::RunResult run = RunSvga(Args(GetParam().keys));
+  const launcher::RunResult run = RunSvga(Args(GetParam().keys));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ShownAtEnd(run), GetParam().shown);
   EXPECT_EQ(run.screen.graphics.width, GetParam().width);
@@ -124,7 +124,7 @@ void PrintTo(const ExitCase& c, std::ostream* out) {
 class ExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitTest, EndsWithItsCodeAndScreen) {
-  const headless::RunResult run = RunSvga(GetParam().args);
+  const launcher::RunResult run = RunSvga(GetParam().args);
   EXPECT_EQ(run.exitCode, GetParam().exitCode);
   EXPECT_EQ(run.screen.mode, GetParam().mode);
   if (GetParam().mode == host::VideoMode::Graphics) {
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{{"x", "y"}, 1, host::VideoMode::Text, 0}));
 
 TEST(ExitToDosTest, EscInTheMenuWritesTheClosingLineInTextMode) {
-  const headless::RunResult run = RunSvga(Args("Esc"));
+  const launcher::RunResult run = RunSvga(Args("Esc"));
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_FALSE(run.stdoutText.empty());
   EXPECT_NE(run.stdoutText.find("Tarvo ELECTRONIC"), std::string::npos);
@@ -179,7 +179,7 @@ TEST(PictureToneTest, SoundsBeforeTheMenuTheRasterPicturesHelpAndCardScreen) {
   EXPECT_EQ(TonesOf("F2 Esc"), 3) << "Esc on the card screen shows the menu";
 }
 
-bool WarningShown(const headless::RunResult& run) {
+bool WarningShown(const launcher::RunResult& run) {
   for (int y = 350; y < 366; ++y) {
     for (int x = 350; x < 500; ++x) {
       if (PixelAt(run, x, y) == 12) return true;
@@ -189,8 +189,8 @@ bool WarningShown(const headless::RunResult& run) {
 }
 
 TEST(MainMenuTest, BlinksTheWarningWhenTheModesNameNoChipset) {
-  const headless::RunResult named = RunSvga({"4", "51", "53", "54"});
-  const headless::RunResult unnamed = RunSvga({"4", "5", "19", "7"});
+  const launcher::RunResult named = RunSvga({"4", "51", "53", "54"});
+  const launcher::RunResult unnamed = RunSvga({"4", "5", "19", "7"});
   EXPECT_FALSE(WarningShown(named));
   EXPECT_TRUE(WarningShown(unnamed)) << "the blinking ends with the warning shown";
   EXPECT_EQ(unnamed.endMicros - named.endMicros, 3'200'000) << "16 blinks of 200 ms";

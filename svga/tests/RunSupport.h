@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/HeadlessRun.h"
+#include "platform/launcher/run/HeadlessRun.h"
 #include "svga/Svga.h"
 
 namespace svga {
 
 // A whole headless run of the program on a command line such as {"--keys=F3", "4", "51"}.
-inline headless::RunResult RunSvga(const std::vector<std::string>& args,
-                                   const headless::KernelFactory& makeKernel = {}) {
-  return headless::RunHeadless(
+inline launcher::RunResult RunSvga(const std::vector<std::string>& args,
+                                   const launcher::KernelFactory& makeKernel = {}) {
+  return launcher::RunHeadless(
       args, [](kernel::Kernel& kernel, console::Console& console) { Svga(kernel, console).Run(); },
       makeKernel);
 }
 
-inline int PixelAt(const headless::RunResult& run, int x, int y) {
+inline int PixelAt(const launcher::RunResult& run, int x, int y) {
   const host::FrameBuffer& frame = run.screen.graphics;
   if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return -1;
   return frame.At(x, y);

@@ -96,7 +96,7 @@ TEST(SoakTest, TenThousandRandomKeysLeaveTheStackFlat) {
 
   std::uintptr_t low = UINTPTR_MAX;
   std::uintptr_t high = 0;
-  const headless::RunResult run = RunSvga(
+  const launcher::RunResult run = RunSvga(
       {"--keys=" + script, "4", "5", "6", "7"}, [&](host::Screen& screen, host::Host& host) {
         return std::make_unique<DepthProbeKernel>(screen, host, &low, &high);
       });

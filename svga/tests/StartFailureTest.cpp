@@ -35,7 +35,7 @@ class FontErrorTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(FontErrorTest, NamesTheFontAndStopsBeforeGraphics) {
   int calls = 0;
-  const headless::RunResult run =
+  const launcher::RunResult run =
       RunSvga({"4", "51", "53", "54"}, [&](host::Screen& screen, host::Host& host) {
         return std::make_unique<FontFailingKernel>(screen, host, GetParam().failingCall, &calls);
       });
@@ -78,7 +78,7 @@ void PrintTo(const OpenCase& c, std::ostream* out) {
 class OpenGraphicsFailureTest : public ::testing::TestWithParam<OpenCase> {};
 
 TEST_P(OpenGraphicsFailureTest, WritesTheKernelErrorOnTheTextScreenAndEndsWithCodeOne) {
-  const headless::RunResult run =
+  const launcher::RunResult run =
       RunSvga({"--keys=" + GetParam().keys, "4", "51", "53", "54"},
               [&](host::Screen& screen, host::Host& host) {
                 return std::make_unique<OpenFailingKernel>(screen, host, GetParam().failingCall);

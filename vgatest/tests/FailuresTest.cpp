@@ -22,7 +22,7 @@ TEST(Failures, AFontTheKernelRejectsEndsTheStartWithItsNameAndTheErrorText) {
   for (const FontFailure& failure : kFailures) {
     SCOPED_TRACE(failure.line);
     KernelProbe probe{.failFontAt = failure.failAt, .failFontFile = failure.file};
-    const headless::RunResult run =
+    const launcher::RunResult run =
         RunVgaTest("F2", Build::English, {}, ProbingKernelFactory(probe));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.stdoutText, std::string(failure.line) + "\n");
@@ -52,7 +52,7 @@ TEST(Failures, AnInitGraphFailureAtAnyPictureEndsWithTheGermanLineOnTheTextScree
     SCOPED_TRACE(failure.where);
     KernelProbe probe;
     probe.failInitGraphAt = failure.failAt;
-    const headless::RunResult run =
+    const launcher::RunResult run =
         RunVgaTest(failure.keys, failure.build, {}, ProbingKernelFactory(probe));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Lines(run.stdoutText).back(), kLine);

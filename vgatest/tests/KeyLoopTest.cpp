@@ -48,8 +48,8 @@ TEST(KeyTable, EveryCodeByteSelectsItsOwnPictureWhicheverKeyGivesIt) {
   std::set<std::string> distinctScreens;
   for (const KeyRow& row : kKeyRows) {
     SCOPED_TRACE(row.key);
-    const headless::RunResult viaKey = RunVgaTest(row.key);
-    const headless::RunResult viaSameByte = RunVgaTest(row.sameByte);
+    const launcher::RunResult viaKey = RunVgaTest(row.key);
+    const launcher::RunResult viaSameByte = RunVgaTest(row.sameByte);
     EXPECT_EQ(viaKey.exitCode, 0);
     EXPECT_TRUE(SameScreen(viaKey.screen, viaSameByte.screen)) << row.sameByte;
     if (row.width == 0) {
@@ -66,7 +66,7 @@ TEST(KeyTable, EveryCodeByteSelectsItsOwnPictureWhicheverKeyGivesIt) {
 
 class KeyLoopTones : public ::testing::Test {
  protected:
-  headless::RunResult Run(const std::string& keys) {
+  launcher::RunResult Run(const std::string& keys) {
     return RunVgaTest(keys, Build::English, {"--speaker-log=" + log_});
   }
   int Tones() const { return TonesInSpeakerLog(log_); }
@@ -77,23 +77,23 @@ class KeyLoopTones : public ::testing::Test {
 };
 
 TEST_F(KeyLoopTones, AKeyNotInTheTableLeavesThePictureAndPlaysNoTone) {
-  const headless::RunResult greyScale = Run("F2");
+  const launcher::RunResult greyScale = Run("F2");
   ASSERT_EQ(Tones(), 2) << "after the start picture and after the grey scale";
   // Typed 10 ms apart: the loop's check for a waiting key comes before the next one.
-  const headless::RunResult withStrayKeys = Run("F2 a wait=10 Enter wait=10 Up wait=10 Alt+A");
+  const launcher::RunResult withStrayKeys = Run("F2 a wait=10 Enter wait=10 Up wait=10 Alt+A");
   EXPECT_EQ(withStrayKeys.exitCode, 0);
   EXPECT_EQ(Tones(), 2);
   EXPECT_TRUE(SameScreen(withStrayKeys.screen, greyScale.screen));
 }
 
 TEST_F(KeyLoopTones, KeysTypedAheadAreTakenOneAfterTheOtherEachAfterItsTone) {
-  const headless::RunResult typedAhead = Run("F2&F4");
+  const launcher::RunResult typedAhead = Run("F2&F4");
   EXPECT_EQ(Tones(), 3);
   EXPECT_TRUE(SameScreen(typedAhead.screen, RunVgaTest("F4").screen));
 }
 
 TEST_F(KeyLoopTones, EscStopsTheRunningBarThenTheToneSoundsAndTheClosingTextFollows) {
-  const headless::RunResult run = Run("Alt+B wait=50 Esc");
+  const launcher::RunResult run = Run("Alt+B wait=50 Esc");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(Tones(), 2);
   EXPECT_EQ(run.screen.mode, host::VideoMode::Text);
@@ -101,7 +101,7 @@ TEST_F(KeyLoopTones, EscStopsTheRunningBarThenTheToneSoundsAndTheClosingTextFoll
 }
 
 TEST(KeyLoop, AnUnlistedKeyWithAnotherWaitingClearsTheScreenAndEndsInGraphicsMode) {
-  const headless::RunResult run = RunVgaTest("a&F2");
+  const launcher::RunResult run = RunVgaTest("a&F2");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.screen.mode, host::VideoMode::Graphics);
   EXPECT_EQ(run.screen.graphics.width, 640);

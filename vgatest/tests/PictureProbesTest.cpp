@@ -186,7 +186,7 @@ const std::vector<PictureProbes>& ProbeTable() {
 TEST(PictureProbes, EachFamilyHasItsColoursWhereTheOutlinesAndSeedsPutThem) {
   for (const PictureProbes& picture : ProbeTable()) {
     SCOPED_TRACE(picture.keys);
-    const headless::RunResult run = RunVgaTest(picture.keys);
+    const launcher::RunResult run = RunVgaTest(picture.keys);
     ASSERT_EQ(run.screen.mode, host::VideoMode::Graphics);
     const host::FrameBuffer& frame = run.screen.graphics;
     ASSERT_GT(frame.width, 0);

@@ -43,7 +43,7 @@ TEST(RunningBar, GrowsFromRow90For82PassesThenRunsDownAndWrapsToTheTop) {
     SCOPED_TRACE(c.passes);
     // At 1000 passes a second the key after `wait=` comes on pass passes.
     const std::string keys = "Alt+B wait=" + std::to_string(c.passes - 1) + " a";
-    const headless::RunResult run = RunVgaTest(keys, Build::English, {"--pace=1000"});
+    const launcher::RunResult run = RunVgaTest(keys, Build::English, {"--pace=1000"});
     const host::FrameBuffer& frame = run.screen.graphics;
     ASSERT_EQ(frame.width, 640);
     EXPECT_EQ(WhiteTrackRows(frame), c.white);
@@ -65,7 +65,7 @@ TEST(Brightness, StepsThroughTheGreyLevelsEvery100MsAndWrapsAfter63) {
   constexpr Case kCases[] = {{1, 0}, {1000, 9}, {6400, 63}, {6500, 0}, {7000, 5}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.waitMs);
-    const headless::RunResult run = RunVgaTest("F3 wait=" + std::to_string(c.waitMs) + " a");
+    const launcher::RunResult run = RunVgaTest("F3 wait=" + std::to_string(c.waitMs) + " a");
     const host::FrameBuffer& frame = run.screen.graphics;
     ASSERT_EQ(frame.width, 320);
     EXPECT_EQ(frame.palette[1], (host::Rgb6{c.level, c.level, c.level}));

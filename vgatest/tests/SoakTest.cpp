@@ -9,7 +9,7 @@ namespace {
 
 TEST(Soak, TenThousandRandomKeysEndWithTheClosingTextAndAFlatStack) {
   KernelProbe probe;
-  const headless::RunResult run =
+  const launcher::RunResult run =
       RunVgaTest(RandomKeyScript(10000, 20240601), Build::German, {}, ProbingKernelFactory(probe));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.typedKeys, 10001);

@@ -23,7 +23,7 @@ TEST(LetterScreens, Rows1To24HoldTheLetterRow25IsEmptyInBothBuilds) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.key);
-    const headless::RunResult run = RunVgaTest(c.key, c.build);
+    const launcher::RunResult run = RunVgaTest(c.key, c.build);
     ASSERT_EQ(run.screen.mode, host::VideoMode::Text);
     for (int row = 0; row < 24; ++row) {
       EXPECT_EQ(TextRow(run.screen, row), std::string(79, c.letter)) << "row " << row + 1;
@@ -35,7 +35,7 @@ TEST(LetterScreens, Rows1To24HoldTheLetterRow25IsEmptyInBothBuilds) {
 }
 
 TEST(LetterScreens, TheNextPictureOpensGraphicsAgain) {
-  const headless::RunResult run = RunVgaTest("Alt+E F4");
+  const launcher::RunResult run = RunVgaTest("Alt+E F4");
   ASSERT_EQ(run.screen.mode, host::VideoMode::Graphics);
   ASSERT_EQ(run.screen.graphics.width, 640);
   EXPECT_EQ(run.screen.graphics.At(20, 20), 15);
@@ -44,7 +44,7 @@ TEST(LetterScreens, TheNextPictureOpensGraphicsAgain) {
 TEST(ClosingText, EscWritesTheSixLinesOfTheBuildOnTheTextScreenAndOnStdout) {
   for (const Build build : {Build::English, Build::German}) {
     const BuildTexts& texts = TextsOf(build);
-    const headless::RunResult run = RunVgaTest("F3 wait=300 Alt+E Esc", build);
+    const launcher::RunResult run = RunVgaTest("F3 wait=300 Alt+E Esc", build);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.screen.mode, host::VideoMode::Text);
 

@@ -9,12 +9,12 @@
 
 namespace vgatest::testing {
 
-headless::RunResult RunVgaTest(const std::string& keys, Build build,
+launcher::RunResult RunVgaTest(const std::string& keys, Build build,
                                std::vector<std::string> options,
-                               const headless::KernelFactory& makeKernel) {
+                               const launcher::KernelFactory& makeKernel) {
   options.insert(options.begin(), "--keys=" + keys);
   const BuildTexts& texts = TextsOf(build);
-  return headless::RunHeadless(
+  return launcher::RunHeadless(
       options, [&texts](kernel::Kernel& k, console::Console& c) { VgaTest(k, c, texts).Run(); },
       makeKernel);
 }
@@ -33,13 +33,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-bool SameScreen(const host::Screen& a, const host::Screen& b) {
-  if (a.mode != b.mode) return false;
-  if (a.mode == host::VideoMode::Text) return a.text.cells == b.text.cells;
-  return a.graphics.width == b.graphics.width && a.graphics.height == b.graphics.height &&
-         a.graphics.pixels == b.graphics.pixels && a.graphics.palette == b.graphics.palette;
 }
 
 int TonesInSpeakerLog(const std::string& file) {
@@ -73,7 +66,7 @@ void ProbingKernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::str
   Kernel::InitGraph(driver, mode, path);
 }
 
-headless::KernelFactory ProbingKernelFactory(KernelProbe& probe) {
+launcher::KernelFactory ProbingKernelFactory(KernelProbe& probe) {
   return [&probe](host::Screen& screen, host::Host& host) -> std::unique_ptr<kernel::Kernel> {
     return std::make_unique<ProbingKernel>(screen, host, probe);
   };

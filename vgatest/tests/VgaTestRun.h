@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/Screen.h"
+#include "platform/host/testing/SameScreen.h"
 #include "platform/kernel/Kernel.h"
+#include "platform/launcher/run/HeadlessRun.h"
 #include "vgatest/BuildTexts.h"
 
 namespace vgatest::testing {
@@ -19,9 +20,9 @@ inline const BuildTexts& TextsOf(Build build) {
 }
 
 // A whole headless run of vgatest on a key script, with further host options if given.
-headless::RunResult RunVgaTest(const std::string& keys, Build build = Build::English,
+launcher::RunResult RunVgaTest(const std::string& keys, Build build = Build::English,
                                std::vector<std::string> options = {},
-                               const headless::KernelFactory& makeKernel = {});
+                               const launcher::KernelFactory& makeKernel = {});
 
 // Row `row` (0-based) of the text screen as UTF-8, trailing blanks removed.
 std::string TextRow(const host::Screen& screen, int row);
@@ -29,8 +30,7 @@ std::string TextRow(const host::Screen& screen, int row);
 // Lines of a text, without their newlines.
 std::vector<std::string> Lines(const std::string& text);
 
-// Whether two screens show the same: mode, pixels, palette and text cells.
-bool SameScreen(const host::Screen& a, const host::Screen& b);
+using host::testing::SameScreen;
 
 // How often the speaker log in `file` records the speaker going off: one per rising tone.
 int TonesInSpeakerLog(const std::string& file);
@@ -61,6 +61,6 @@ class ProbingKernel : public kernel::Kernel {
   KernelProbe& probe_;
 };
 
-headless::KernelFactory ProbingKernelFactory(KernelProbe& probe);
+launcher::KernelFactory ProbingKernelFactory(KernelProbe& probe);
 
 }  // namespace vgatest::testing

@@ -40,7 +40,7 @@ void Shoot(const Program& program, const std::vector<std::string>& words, const 
            const std::filesystem::path& shots) {
   std::vector<std::string> args = {"--keys=" + keys, "--shots=" + shots.string(), "--"};
   args.insert(args.end(), words.begin(), words.end());
-  headless::RunHeadless(args, program.body);
+  launcher::RunHeadless(args, program.body);
 }
 
 void ExpectSamePng(const std::filesystem::path& exported, const std::filesystem::path& shot) {

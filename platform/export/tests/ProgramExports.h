@@ -18,7 +18,7 @@ namespace exporter::testing {
 
 struct Program {
   launcher::ProgramInfo info;
-  headless::ProgramBody body;
+  launcher::ProgramBody body;
 };
 
 inline const Program& Vgatest() {

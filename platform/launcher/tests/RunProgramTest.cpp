@@ -21,7 +21,7 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Launch(std::vector<std::string> args, const headless::ProgramBody& body) {
+Outcome Launch(std::vector<std::string> args, const launcher::ProgramBody& body) {
   std::ostringstream out;
   std::ostringstream err;
   const int code = RunProgram(args, kInfo, body, out, err);
@@ -59,7 +59,7 @@ TEST(RunProgram, MalformedCommandLinesGiveOneLineOnStderrAndExitCode2) {
 }
 
 TEST(RunProgram, HelpAndVersion) {
-  const headless::ProgramBody nothing = [](kernel::Kernel&, console::Console&) {};
+  const launcher::ProgramBody nothing = [](kernel::Kernel&, console::Console&) {};
   const Outcome help = Launch({"--help", "4"}, nothing);
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("Usage: demo", 0), 0u);

@@ -18,7 +18,7 @@ TEST(DisplayModes, OfferedModesAndHowEachPictureSizeIsShown) {
     options.noModeset = noModeset;
     std::string whyNot;
     const std::optional<host::DisplayModes> modes =
-        host::QueryDisplayModes(options, pictures, whyNot);
+        host::QueryDisplayModes(options, "sdl_tests", pictures, whyNot);
     ASSERT_TRUE(modes) << whyNot;
     EXPECT_EQ(modes->offered, (std::vector<host::DisplayMode>{{1024, 768, 0}}));
     ASSERT_EQ(modes->showings.size(), pictures.size());
@@ -37,7 +37,7 @@ TEST(DisplayModes, ADisplayThatIsNotThereIsNoDisplay) {
   host::HostOptions options;
   options.display = 3;
   std::string whyNot;
-  EXPECT_FALSE(host::QueryDisplayModes(options, {}, whyNot));
+  EXPECT_FALSE(host::QueryDisplayModes(options, "sdl_tests", {}, whyNot));
   EXPECT_EQ(whyNot, "display 3 is not there, 1 found");
 }
 

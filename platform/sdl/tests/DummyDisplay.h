@@ -28,7 +28,7 @@ struct DummyDisplay {
     host::HostOptions options;
     options.window = window;
     std::string whyNot;
-    host = host::MakeDisplayHost(options, screen, echo, whyNot);
+    host = host::MakeDisplayHost(options, "sdl_tests", screen, echo, errors, whyNot);
     EXPECT_NE(host, nullptr) << whyNot;
   }
 
@@ -46,6 +46,7 @@ struct DummyDisplay {
 
   host::Screen screen;
   std::ostringstream echo;
+  std::ostringstream errors;
   std::unique_ptr<host::Host> host;
 };
 

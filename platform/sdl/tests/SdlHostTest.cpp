@@ -148,7 +148,7 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Launch(const std::vector<std::string>& args, const headless::ProgramBody& body) {
+Outcome Launch(const std::vector<std::string>& args, const launcher::ProgramBody& body) {
   testing::UseDummyDrivers();
   std::ostringstream out;
   std::ostringstream err;

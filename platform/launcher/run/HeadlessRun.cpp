@@ -1,13 +1,13 @@
-#include "platform/headless/HeadlessRun.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
 #include <sstream>
 
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/ProgramRun.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/StopSignal.h"
+#include "platform/launcher/run/ProgramRun.h"
 
-namespace headless {
+namespace launcher {
 
 RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& body,
                       const KernelFactory& makeKernel) {
@@ -32,7 +32,7 @@ RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& b
   host::ClearStopSignal();
   std::ostringstream out;
   std::ostringstream errors;
-  HeadlessHost host(out);
+  headless::HeadlessHost host(out);
   const RunRecord record =
       RunProgramOn(line->options, line->words, result.screen, host, body, makeKernel, errors);
   host::ClearStopSignal();
@@ -44,4 +44,4 @@ RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& b
   return result;
 }
 
-}  // namespace headless
+}  // namespace launcher

@@ -2,11 +2,11 @@
 
 #include <csignal>
 
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
-namespace headless {
+namespace launcher {
 namespace {
 
 using host::testing::ReadPngFile;
@@ -267,4 +267,4 @@ TEST(HeadlessRun, AShotThatCannotBeWrittenEndsTheRunWithAFailure) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace launcher

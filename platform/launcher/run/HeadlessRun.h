@@ -11,7 +11,7 @@
 #include "platform/host/Screen.h"
 #include "platform/kernel/Kernel.h"
 
-namespace headless {
+namespace launcher {
 
 // A program's whole run: what main would do after the host options are read.
 using ProgramBody = std::function<void(kernel::Kernel&, console::Console&)>;
@@ -34,4 +34,4 @@ struct RunResult {
 RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& body,
                       const KernelFactory& makeKernel = {});
 
-}  // namespace headless
+}  // namespace launcher

@@ -1,4 +1,4 @@
-#include "platform/headless/ProgramRun.h"
+#include "platform/launcher/run/ProgramRun.h"
 
 #include <memory>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "platform/host/SpeakerLog.h"
 #include "platform/host/StopSignal.h"
 
-namespace headless {
+namespace launcher {
 
 RunRecord RunProgramOn(const host::HostOptions& options, const std::vector<std::string>& words,
                        host::Screen& screen, host::Host& host, const ProgramBody& body,
@@ -68,4 +68,4 @@ RunRecord RunProgramOn(const host::HostOptions& options, const std::vector<std::
   return record;
 }
 
-}  // namespace headless
+}  // namespace launcher

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/HeadlessRun.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/Screen.h"
+#include "platform/launcher/run/HeadlessRun.h"
 
-namespace headless {
+namespace launcher {
 
 inline constexpr int kExitBadCommandLine = 2;
 inline constexpr int kExitHostFailure = 3;  // a shot or the speaker log could not be written
@@ -29,4 +29,4 @@ RunRecord RunProgramOn(const host::HostOptions& options, const std::vector<std::
                        host::Screen& screen, host::Host& host, const ProgramBody& body,
                        const KernelFactory& makeKernel, std::ostream& errors);
 
-}  // namespace headless
+}  // namespace launcher
