@@ -1,5 +1,6 @@
 #include "platform/host/HostOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -20,112 +21,202 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
-using Apply = bool (*)(HostOptions&, std::string_view value, std::string& error);
-
-struct OptionEntry {
-  std::string_view name;
-  bool takesValue;
-  Apply apply;
-};
-
-bool NumberOption(int& target, std::string_view name, std::string_view value, int low, int high,
-                  std::string& error) {
-  const std::optional<int> number = WholeNumber(value, low, high);
+bool NumberOption(int& target, const OptionRow& row, std::string_view value, std::string& error) {
+  const std::optional<int> number = WholeNumber(value, row.low, row.high);
   if (!number) {
-    error = "--" + std::string(name) + " needs a whole number from " + std::to_string(low) +
-            " to " + std::to_string(high) + ", not '" + std::string(value) + "'";
+    error = "--" + std::string(row.name) + " needs a whole number from " + std::to_string(row.low) +
+            " to " + std::to_string(row.high) + ", not '" + std::string(value) + "'";
     return false;
   }
   target = *number;
   return true;
 }
 
-bool PathOption(std::optional<std::filesystem::path>& target, std::string_view name,
+bool PathOption(std::optional<std::filesystem::path>& target, const OptionRow& row,
                 std::string_view value, std::string& error) {
   if (value.empty()) {
-    error = "--" + std::string(name) + " needs a path";
+    error = "--" + std::string(row.name) + " needs a path";
     return false;
   }
   target = std::filesystem::path(value);
   return true;
 }
 
-constexpr std::array<OptionEntry, 16> kOptions = {{
-    {"help", false, [](HostOptions& o, std::string_view, std::string&) { return o.help = true; }},
-    {"version", false,
-     [](HostOptions& o, std::string_view, std::string&) { return o.version = true; }},
-    {"headless", false,
-     [](HostOptions& o, std::string_view, std::string&) { return o.headless = true; }},
-    {"keys", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       std::string reason;
-       std::optional<KeyScript> script = ParseKeyScript(value, reason);
-       if (!script) {
-         error = "--keys: " + reason;
-         return false;
-       }
-       o.keysText = std::string(value);
-       o.keys = std::move(*script);
-       return true;
-     }},
-    {"shots", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       return PathOption(o.shots, "shots", value, error);
-     }},
-    {"speaker-log", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       return PathOption(o.speakerLog, "speaker-log", value, error);
-     }},
-    {"window", false,
-     [](HostOptions& o, std::string_view, std::string&) { return o.window = true; }},
-    {"display", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       return NumberOption(o.display, "display", value, 0, kMaxDisplay, error);
-     }},
-    {"no-modeset", false,
-     [](HostOptions& o, std::string_view, std::string&) { return o.noModeset = true; }},
-    {"pace", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       return NumberOption(o.pace, "pace", value, kMinPace, kMaxPace, error);
-     }},
-    {"export", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       return PathOption(o.exportDir, "export", value, error);
-     }},
-    {"export-rgb", false,
-     [](HostOptions& o, std::string_view, std::string&) { return o.exportRgb = true; }},
-    {"scale", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       int scale = 1;
-       if (!NumberOption(scale, "scale", value, 1, kMaxScale, error)) return false;
-       o.scale = scale;
-       return true;
-     }},
-    {"aspect", true,
-     [](HostOptions& o, std::string_view value, std::string& error) {
-       const std::size_t colon = value.find(':');
-       const std::optional<int> width = WholeNumber(value.substr(0, colon), 1, kMaxAspectTerm);
-       const std::optional<int> height =
-           colon == std::string_view::npos
-               ? std::nullopt
-               : WholeNumber(value.substr(colon + 1), 1, kMaxAspectTerm);
-       if (!width || !height) {
-         error = "--aspect needs W:H such as 4:3, not '" + std::string(value) + "'";
-         return false;
-       }
-       o.aspect = AspectRatio{*width, *height};
-       return true;
-     }},
-    {"quiet", false, [](HostOptions& o, std::string_view, std::string&) { return o.quiet = true; }},
-    {"list-modes", false,
-     [](HostOptions& o, std::string_view, std::string&) { return o.listModes = true; }},
-}};
+// A switch: the option's flag is set.
+template <bool HostOptions::*flag>
+bool Switch(HostOptions& o, const OptionRow&, std::string_view, std::string&) {
+  o.*flag = true;
+  return true;
+}
 
-const OptionEntry* FindOption(std::string_view name) {
-  for (const OptionEntry& entry : kOptions) {
-    if (entry.name == name) return &entry;
+template <std::optional<std::filesystem::path> HostOptions::*path>
+bool Path(HostOptions& o, const OptionRow& row, std::string_view value, std::string& error) {
+  return PathOption(o.*path, row, value, error);
+}
+
+bool Keys(HostOptions& o, const OptionRow&, std::string_view value, std::string& error) {
+  std::string reason;
+  std::optional<KeyScript> script = ParseKeyScript(value, reason);
+  if (!script) {
+    error = "--keys: " + reason;
+    return false;
+  }
+  o.keysText = std::string(value);
+  o.keys = std::move(*script);
+  return true;
+}
+
+bool Display(HostOptions& o, const OptionRow& row, std::string_view value, std::string& error) {
+  return NumberOption(o.display, row, value, error);
+}
+
+bool Pace(HostOptions& o, const OptionRow& row, std::string_view value, std::string& error) {
+  return NumberOption(o.pace, row, value, error);
+}
+
+bool Scale(HostOptions& o, const OptionRow& row, std::string_view value, std::string& error) {
+  int scale = 1;
+  if (!NumberOption(scale, row, value, error)) return false;
+  o.scale = scale;
+  return true;
+}
+
+bool Aspect(HostOptions& o, const OptionRow& row, std::string_view value, std::string& error) {
+  const std::size_t colon = value.find(':');
+  const std::optional<int> width = WholeNumber(value.substr(0, colon), row.low, row.high);
+  const std::optional<int> height = colon == std::string_view::npos
+                                        ? std::nullopt
+                                        : WholeNumber(value.substr(colon + 1), row.low, row.high);
+  if (!width || !height) {
+    error = "--aspect needs W:H such as 4:3, each " + std::to_string(row.low) + " to " +
+            std::to_string(row.high) + ", not '" + std::string(value) + "'";
+    return false;
+  }
+  o.aspect = AspectRatio{*width, *height};
+  return true;
+}
+
+constexpr auto kOptions = std::to_array<OptionRow>({
+    {"help", 'h', "", "show this text and exit", 0, -1, {}, Switch<&HostOptions::help>},
+    {"version", 'V', "", "show the version and exit", 0, -1, {}, Switch<&HostOptions::version>},
+    {"headless",
+     0,
+     "",
+     "no window or sound, virtual clock, keys from --keys only",
+     0,
+     -1,
+     {},
+     Switch<&HostOptions::headless>},
+    {"keys", 0, "SCRIPT", "keys to type, e.g. \"F2 wait=500 Esc\" or \"a&F2\"", 0, -1, {}, Keys},
+    {"shots",
+     0,
+     "DIR",
+     "write a screen shot for every typed key and at the end",
+     0,
+     -1,
+     {},
+     Path<&HostOptions::shots>},
+    {"speaker-log",
+     0,
+     "FILE",
+     "write every change of the speaker's sound",
+     0,
+     -1,
+     {},
+     Path<&HostOptions::speakerLog>},
+    {"window",
+     0,
+     "",
+     "show a resizable window instead of full screen",
+     0,
+     -1,
+     {},
+     Switch<&HostOptions::window>},
+    {"display", 0, "N", "show on monitor N,", 0, kMaxDisplay, 0, Display},
+    {"no-modeset",
+     0,
+     "",
+     "full screen at the desktop's mode",
+     0,
+     -1,
+     {},
+     Switch<&HostOptions::noModeset>},
+    {"pace", 0, "N", "passes per second of the running pictures,", kMinPace, kMaxPace, kDefaultPace,
+     Pace},
+    {"export",
+     0,
+     "DIR",
+     "write every picture of the program as PNG into DIR/<program>/ and a contact sheet "
+     "DIR/index.html; no window opens",
+     0,
+     -1,
+     {},
+     Path<&HostOptions::exportDir>},
+    {"export-rgb",
+     0,
+     "",
+     "with --export: 24-bit RGB PNGs instead of indexed ones",
+     0,
+     -1,
+     {},
+     Switch<&HostOptions::exportRgb>},
+    {"scale", 0, "N", "with --export: enlarge by N,", 1, kMaxScale, 1, Scale},
+    {"aspect",
+     0,
+     "W:H",
+     "with --export: stretch to W:H (4:3), each",
+     1,
+     kMaxAspectTerm,
+     {},
+     Aspect},
+    {"quiet", 0, "", "with --export: no progress line", 0, -1, {}, Switch<&HostOptions::quiet>},
+    {"list-modes",
+     0,
+     "",
+     "the display's modes and how the program's modes show",
+     0,
+     -1,
+     {},
+     Switch<&HostOptions::listModes>},
+});
+
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.name == name) return &row;
   }
   return nullptr;
+}
+
+const OptionRow* FindShortOption(std::string_view word) {
+  if (word.size() != 2 || word[0] != '-') return nullptr;
+  for (const OptionRow& row : kOptions) {
+    if (row.shortName != 0 && row.shortName == word[1]) return &row;
+  }
+  return nullptr;
+}
+
+// The words of `text` as lines of at most `width` characters, each after `indent` blanks but
+// the first, which goes on after `first`.
+void AppendWrapped(std::string& out, std::string first, std::string_view text, std::size_t indent,
+                   std::size_t width) {
+  std::string line = std::move(first);
+  bool lineHasWords = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (lineHasWords && line.size() + 1 + word.size() > width) {
+      out += line + '\n';
+      line = std::string(indent, ' ');
+      lineHasWords = false;
+    }
+    if (lineHasWords) line += ' ';
+    line += word;
+    lineHasWords = true;
+  }
+  out += line + '\n';
 }
 
 }  // namespace
@@ -139,6 +230,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, s
                         args.end());
       break;
     }
+    if (const OptionRow* row = FindShortOption(word)) {
+      if (!row->apply(line.options, *row, {}, error)) return std::nullopt;
+      continue;
+    }
     if (!word.starts_with("--")) {
       line.words.emplace_back(word);
       continue;
@@ -146,58 +241,59 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, s
     const std::size_t equals = word.find('=');
     const std::string_view name =
         word.substr(2, equals == std::string_view::npos ? word.npos : equals - 2);
-    const OptionEntry* entry = FindOption(name);
+    const OptionRow* entry = FindOption(name);
     if (entry == nullptr) {
       error = "unknown option --" + std::string(name);
       return std::nullopt;
     }
     std::string_view value;
     if (equals != std::string_view::npos) {
-      if (!entry->takesValue) {
+      if (!entry->TakesValue()) {
         error = "--" + std::string(name) + " takes no value";
         return std::nullopt;
       }
       value = word.substr(equals + 1);
-    } else if (entry->takesValue) {
+    } else if (entry->TakesValue()) {
       if (i + 1 == args.size() || std::string_view(args[i + 1]).starts_with("--")) {
         error = "--" + std::string(name) + " needs a value";
         return std::nullopt;
       }
       value = args[++i];
     }
-    if (!entry->apply(line.options, value, error)) return std::nullopt;
+    if (!entry->apply(line.options, *entry, value, error)) return std::nullopt;
   }
   return line;
 }
 
-std::string HostUsage(std::string_view program, std::string_view summary) {
-  std::string text;
-  text += "Usage: " + std::string(program) + " [host options] [program words]\n";
-  text += std::string(summary) + "\n\n";
+std::span<const OptionRow> HostOptionRows() { return kOptions; }
+
+std::string OptionHelp(const OptionRow& row) {
+  std::string help(row.help);
+  if (row.HasRange()) help += " " + std::to_string(row.low) + " to " + std::to_string(row.high);
+  if (row.byDefault) help += " (default " + std::to_string(*row.byDefault) + ")";
+  return help;
+}
+
+std::string HostUsage(std::string_view synopsis) {
+  constexpr std::size_t kHelpColumn = 25;
+  std::string text(synopsis);
+  text += "\nHost options:\n";
+  for (const OptionRow& row : kOptions) {
+    std::string left = "  ";
+    if (row.shortName != 0) left += std::string{'-', row.shortName} + ", ";
+    left += "--" + std::string(row.name);
+    if (row.TakesValue()) left += "=" + std::string(row.placeholder);
+    left += ' ';
+    if (left.size() < kHelpColumn) left.resize(kHelpColumn, ' ');
+    AppendWrapped(text, left, OptionHelp(row), kHelpColumn, kUsageWidth);
+  }
+  AppendWrapped(text, std::string("  --").append(kHelpColumn - 4, ' '),
+                "end of host options; all later words go to the program", kHelpColumn, kUsageWidth);
   text +=
-      "Host options:\n"
-      "  --help                 show this text and exit\n"
-      "  --version              show the version and exit\n"
-      "  --headless             no window and no sound; virtual clock; keys only from --keys\n"
-      "  --keys=SCRIPT          keys to type, e.g. \"F2 wait=500 Esc\" or \"a&F2\"\n"
-      "  --shots=DIR            write a screen shot for every typed key and at the end\n"
-      "  --speaker-log=FILE     write every change of the speaker's sound\n"
-      "  --window               show a resizable window instead of full screen\n"
-      "  --display=N            show on monitor N, counted from 0\n"
-      "  --no-modeset           full screen at the desktop's mode\n"
-      "  --pace=N               passes per second of the running pictures, 1 to 100000 (240)\n"
-      "  --export=DIR           write every picture of the program as PNG into DIR/<program>/\n"
-      "                         and a contact sheet DIR/index.html; no window opens\n"
-      "  --export-rgb           with --export: 24-bit RGB PNGs instead of indexed ones\n"
-      "  --scale=N              with --export: enlarge by N, 1 to 16\n"
-      "  --aspect=W:H           with --export: stretch to the shape W:H, such as 4:3\n"
-      "  --quiet                with --export: no progress line\n"
-      "  --list-modes           the display's modes and how each mode of the program shows\n"
-      "  --                     end of host options; all later words go to the program\n"
       "\n"
       "Key script tokens: F1..F12, Shift+F1..F10, Ctrl+F1..F10, Alt+F1..F10, Alt+A..Z,\n"
-      "Alt+0..9, Ctrl+A..Z, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, Esc,\n"
-      "Space, Enter, Tab, Backspace, any single printable character, wait=MS.\n";
+      "Alt+0..9, Ctrl+A..Z, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,\n"
+      "Esc, Space, Enter, Tab, Backspace, any single printable character, wait=MS.\n";
   return text;
 }
 

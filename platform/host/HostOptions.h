@@ -48,14 +48,44 @@ struct CommandLine {
   std::vector<std::string> words;  // the program's own words, in order
 };
 
+// One host option: its name (and one-letter short form, 0 for none), the name of its value in
+// --help (empty when it takes none), its help line, the range of a number (low > high: no
+// number; for W:H, each term), its default, and how its value is taken.
+struct OptionRow {
+  std::string_view name;
+  char shortName;
+  std::string_view placeholder;
+  std::string_view help;
+  int low;
+  int high;
+  std::optional<int> byDefault;
+  bool (*apply)(HostOptions& options, const OptionRow& row, std::string_view value,
+                std::string& error);
+
+  constexpr bool TakesValue() const { return !placeholder.empty(); }
+  constexpr bool HasRange() const { return low <= high; }
+};
+
+// Every host option, in the order of --help.
+std::span<const OptionRow> HostOptionRows();
+
+// An option's help line as --help shows it: the row's help, its range and its default.
+std::string OptionHelp(const OptionRow& row);
+
+// --help fits terminals of this many columns.
+inline constexpr std::size_t kUsageWidth = 80;
+
 // Splits the words after the program name into host options and program words. Every word
 // beginning with "--" is an option ("--name=value" or "--name value"); "--" alone ends the
-// options and passes all later words to the program. On an unknown option, a malformed value
-// or a malformed key script returns nullopt with a one-line reason in `error`.
+// options and passes all later words to the program. "-h" and "-V" are the only single-dash
+// words taken: they stand for --help and --version; "-3" and the like are program words. On an
+// unknown option, a malformed value or a malformed key script returns nullopt with a one-line
+// reason in `error`.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, std::string& error);
 
-// The text of --help, ending in a newline.
-std::string HostUsage(std::string_view program, std::string_view summary);
+// The text of --help: the program's synopsis (its usage, what its words are), then the host
+// options, each from its row, and the key script's tokens; every line at most kUsageWidth.
+std::string HostUsage(std::string_view synopsis);
 
 // The line of --version: "<program> <version>" and a newline.
 std::string VersionText(std::string_view program);

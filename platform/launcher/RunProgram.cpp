@@ -38,7 +38,7 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
   }
   const host::HostOptions& options = line->options;
   if (options.help) {
-    out << host::HostUsage(info.name, info.summary);
+    out << host::HostUsage(info.synopsis);
     return 0;
   }
   if (options.version) {

@@ -13,7 +13,7 @@ namespace launcher {
 
 struct ProgramInfo {
   std::string_view name;                             // "vgatest"
-  std::string_view summary;                          // one line for --help
+  std::string_view synopsis;                         // the beginning of --help: usage, words
   exporter::CatalogueFunction catalogue = nullptr;   // its pictures, for --export
   const kernel::DriverImage& (*driver)() = nullptr;  // its display driver, for --list-modes
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/host/HostOptions.h"
 
 namespace host {
@@ -95,11 +97,78 @@ TEST(HostOptions, TheReasonNamesTheCulprit) {
   EXPECT_NE(error.find("abc"), std::string::npos) << error;
 }
 
-TEST(HostOptions, HelpAndVersionAreNoted) {
+TEST(HostOptions, HelpAndVersionAreNotedAlsoAsTheOnlySingleDashOptions) {
   std::string error;
   EXPECT_TRUE(Parse({"--help"}, error)->options.help);
   EXPECT_TRUE(Parse({"x", "--version"}, error)->options.version);
-  EXPECT_NE(HostUsage("svga", "Test pictures").find("--keys"), std::string::npos);
+  EXPECT_TRUE(Parse({"4", "-h"}, error)->options.help);
+  EXPECT_TRUE(Parse({"-V"}, error)->options.version);
+  const std::optional<CommandLine> line =
+      Parse({"-3", "-", "-H", "-v", "-hV", "-x", "-help", "-"}, error);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->words,
+            (std::vector<std::string>{"-3", "-", "-H", "-v", "-hV", "-x", "-help", "-"}));
+  EXPECT_FALSE(line->options.help || line->options.version);
+  EXPECT_EQ(Parse({"--", "-h"}, error)->words, std::vector<std::string>{"-h"});
+}
+
+// The text with every run of blanks and newlines as one blank.
+std::string OneLine(const std::string& text) {
+  std::string flat;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (flat.empty() || flat.back() == ' ')) continue;
+    flat += blank ? ' ' : c;
+  }
+  return flat;
+}
+
+TEST(HostOptions, HelpBeginsWithTheSynopsisAndShowsEveryRowWithinTheWidth) {
+  const std::string synopsis = "Usage: demo MODE... [host options]\nMODE: a number.\n";
+  const std::string usage = HostUsage(synopsis);
+  EXPECT_EQ(usage.rfind(synopsis, 0), 0u);
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), kUsageWidth) << line;
+  }
+  const std::string flat = OneLine(usage);
+  for (const OptionRow& row : HostOptionRows()) {
+    std::string left = "--" + std::string(row.name);
+    if (row.TakesValue()) left += "=" + std::string(row.placeholder);
+    if (row.shortName != 0) left = std::string{'-', row.shortName} + ", " + left;
+    EXPECT_NE(flat.find(left + " " + OneLine(OptionHelp(row))), std::string::npos) << left;
+    if (row.HasRange()) {
+      EXPECT_NE(OptionHelp(row).find(std::to_string(row.low) + " to " + std::to_string(row.high)),
+                std::string::npos);
+    }
+    if (row.byDefault) {
+      EXPECT_NE(OptionHelp(row).find("(default " + std::to_string(*row.byDefault) + ")"),
+                std::string::npos);
+    }
+  }
+}
+
+TEST(HostOptions, ANumberOptionTakesItsRangeAndNothingBeyond) {
+  for (const OptionRow& row : HostOptionRows()) {
+    if (!row.HasRange()) continue;
+    SCOPED_TRACE(row.name);
+    // A W:H value has the range in each term.
+    const bool pair = row.placeholder.find(':') != std::string_view::npos;
+    const auto value = [&](int number) {
+      const std::string text = std::to_string(number);
+      return "--" + std::string(row.name) + "=" + (pair ? text + ":" + text : text);
+    };
+    std::string error;
+    EXPECT_TRUE(Parse({value(row.low)}, error)) << error;
+    EXPECT_TRUE(Parse({value(row.high)}, error)) << error;
+    EXPECT_FALSE(Parse({value(row.high + 1)}, error));
+    if (row.low > 0) {
+      EXPECT_FALSE(Parse({value(row.low - 1)}, error));
+    }
+    if (row.byDefault) {
+      EXPECT_TRUE(*row.byDefault >= row.low && *row.byDefault <= row.high);
+    }
+  }
 }
 
 }  // namespace

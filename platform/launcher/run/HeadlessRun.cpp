@@ -20,7 +20,7 @@ RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& b
     return result;
   }
   if (line->options.help) {
-    result.stdoutText = host::HostUsage("program", "A program run headless.");
+    result.stdoutText = host::HostUsage("Usage: program [host options] [program words]\n");
     return result;
   }
   if (line->options.version) {

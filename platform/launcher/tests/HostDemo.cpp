@@ -120,5 +120,8 @@ void Demo(kernel::Kernel& kernel, console::Console& console) {
 
 int main(int argc, char** argv) {
   return launcher::RunProgram(
-      argc, argv, {"host_demo", "Tries the host: draws, writes text, reads keys."}, Demo);
+      argc, argv,
+      {"host_demo",
+       "Usage: host_demo [host options]\nTries the host: draws, writes text, reads keys.\n"},
+      Demo);
 }

@@ -13,7 +13,7 @@ extern char** environ;
 namespace launcher {
 namespace {
 
-constexpr ProgramInfo kInfo{"demo", "A demo program."};
+constexpr ProgramInfo kInfo{"demo", "Usage: demo [host options]\nA demo program.\n"};
 
 struct Outcome {
   int exitCode;
