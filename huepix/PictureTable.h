@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "huepix/HuePix.h"
@@ -52,14 +51,6 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
 });
 
 // No two keys answer the same code byte.
-constexpr bool CodesDiffer(std::span<const KeyRow> rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (std::size_t j = i + 1; j < rows.size(); ++j) {
-      if (rows[i].code == rows[j].code) return false;
-    }
-  }
-  return true;
-}
-static_assert(CodesDiffer(kKeyTable));
+static_assert(keys::CodesDiffer(kKeyTable));
 
 }  // namespace huepix

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "platform/host/KeyCodes.h"
@@ -103,14 +102,6 @@ inline constexpr auto kPictureTable = std::to_array<PictureRow>({
 });
 
 // No two rows answer the same code byte.
-constexpr bool CodesDiffer(std::span<const PictureRow> rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (std::size_t j = i + 1; j < rows.size(); ++j) {
-      if (rows[i].code == rows[j].code) return false;
-    }
-  }
-  return true;
-}
-static_assert(CodesDiffer(kPictureTable));
+static_assert(keys::CodesDiffer(kPictureTable));
 
 }  // namespace vgatest

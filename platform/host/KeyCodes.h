@@ -128,6 +128,17 @@ constexpr KeyByte AltDigit(int digit) {
 }
 constexpr KeyByte CtrlLetter(char upper) { return static_cast<KeyByte>(upper - 'A' + 1); }
 
+// For a program's key table: no two rows answer the same code byte (`row.code`).
+template <typename Row, std::size_t N>
+constexpr bool CodesDiffer(const std::array<Row, N>& rows) {
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = i + 1; j < N; ++j) {
+      if (rows[i].code == rows[j].code) return false;
+    }
+  }
+  return true;
+}
+
 static_assert(AltFunctionKey(10) == kAltF10 && AltDigit(9) == kAlt9 && AltLetter('X') == kAltX);
 
 }  // namespace host::keys
