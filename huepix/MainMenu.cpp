@@ -55,17 +55,7 @@ void HuePix::MainMenu() {
     LineTo(11, 6);
 
     SetTextStyle(2, 0, 4);
-    ShadowedText(12, 38, 15, "F1 Hilfe/Info");
-    ShadowedText(12, 58, 15, "F2 VGA-Karten Info");
-    ShadowedText(12, 78, 15, "F3 320x200 Bildpunkte");
-    ShadowedText(12, 98, 15, "F4 Modi 1 (  )  F8 Modi 5 (  )");
-    ShadowedText(12, 118, 15, "F5 Modi 2 (  )  F9 Modi 6 (  )");
-    ShadowedText(12, 138, 15, "F6 Modi 3 (  )");
-    ShadowedText(12, 158, 15, "F7 Modi 4 (  )");
-    ShadowedText(12, 178, 15, "Die Modis sind abhängig von der VGA-Karte, s. F2");
-    ShadowedText(162, 38, 15, "alle Modi mit Pfeil Tasten");
-    ShadowedText(162, 58, 15, "F10 Info/Copyright");
-    ShadowedText(162, 78, 15, "Esc ENDE nach DOS");
+    for (const MenuText& text : kMenuTexts) ShadowedText(text.x, text.y, 15, text.text);
 
     SetColor(14);
     OutTextXY(162, 140, kMakerName);

@@ -50,6 +50,43 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
     {keys::kEsc, "Esc", &HuePix::ExitToDos, 0, false, "closing-text", kTextScreen},
 });
 
+// The menu's white shadowed texts, in the order it draws them: where each stands, its text, and
+// the keys it names (0 for none).
+struct MenuText {
+  int x;
+  int y;
+  std::string_view text;
+  std::array<host::keys::KeyByte, 2> keys;
+};
+
+inline constexpr auto kMenuTexts = std::to_array<MenuText>({
+    {12, 38, "F1 Hilfe/Info", {keys::kF1, 0}},
+    {12, 58, "F2 VGA-Karten Info", {keys::kF2, 0}},
+    {12, 78, "F3 320x200 Bildpunkte", {keys::kF3, 0}},
+    {12, 98, "F4 Modi 1 (  )  F8 Modi 5 (  )", {keys::kF4, keys::kF8}},
+    {12, 118, "F5 Modi 2 (  )  F9 Modi 6 (  )", {keys::kF5, keys::kF9}},
+    {12, 138, "F6 Modi 3 (  )", {keys::kF6, 0}},
+    {12, 158, "F7 Modi 4 (  )", {keys::kF7, 0}},
+    {12, 178, "Die Modis sind abhängig von der VGA-Karte, s. F2", {0, 0}},
+    {162, 38, "alle Modi mit Pfeil Tasten", {keys::kUp, keys::kDown}},
+    {162, 58, "F10 Info/Copyright", {keys::kF10, 0}},
+    {162, 78, "Esc ENDE nach DOS", {keys::kEsc, 0}},
+});
+
+// Every key with a screen of its own is named on the menu.
+constexpr bool ScreenKeysOnTheMenu() {
+  for (const KeyRow& row : kKeyTable) {
+    if (row.name.empty()) continue;
+    bool named = false;
+    for (const MenuText& text : kMenuTexts) {
+      named = named || text.keys[0] == row.code || text.keys[1] == row.code;
+    }
+    if (!named) return false;
+  }
+  return true;
+}
+static_assert(ScreenKeysOnTheMenu());
+
 // No two keys answer the same code byte.
 static_assert(keys::CodesDiffer(kKeyTable));
 

@@ -2,32 +2,11 @@
 // way back to DOS.
 #include "platform/host/KeyCodes.h"
 #include "svga/MakerTexts.h"
+#include "svga/PictureTable.h"
 #include "svga/Svga.h"
 
 namespace svga {
 namespace {
-
-namespace keys = host::keys;
-
-struct MenuText {
-  std::string_view text;
-  int shadowY;
-  int textY;
-};
-
-constexpr MenuText kKeyList[] = {
-    {"F1 Hilfe/Info", 121, 119},
-    {"F2 VGA-Karten Info", 151, 149},
-    {"F3 320x200   Bildpunkte", 181, 179},
-    {"F4 640x200   Bildpunkte", 211, 209},
-    {"F5 640x350   Bildpunkte", 241, 239},
-    {"F6 640x480   Bildpunkte", 271, 269},
-    {"F7 800x600   Bildpunkte", 301, 299},
-    {"F8 1024x768  Bildpunkte", 331, 329},
-    {"F9 1280x1024 Bildpunkte", 361, 359},
-    {"F10 Info/Copyright", 391, 389},
-    {"Esc Ende/DOS", 422, 419},
-};
 
 struct Segment {
   int x1, y1, x2, y2;
@@ -102,9 +81,9 @@ void Svga::DrawMenuFrame() {
 void Svga::DrawMenuKeyList() {
   SetTextStyle(2, 0, 7);
   SetColor(0);
-  for (const MenuText& entry : kKeyList) OutTextXY(35, entry.shadowY, entry.text);
+  for (const MenuKeyText& entry : kMenuKeyList) OutTextXY(35, entry.shadowY, entry.text);
   SetColor(15);
-  for (const MenuText& entry : kKeyList) OutTextXY(38, entry.textY, entry.text);
+  for (const MenuKeyText& entry : kMenuKeyList) OutTextXY(38, entry.textY, entry.text);
 }
 
 void Svga::DrawCursorKeys() {

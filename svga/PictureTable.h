@@ -87,6 +87,41 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
     {keys::kDown, "Down", &Svga::PreviousRasterPicture, kDrawArrowChosen, "", 0},
 });
 
+// The menu's list of keys, in the order it draws them: the key, its text, and the y of the
+// text's shadow and of the text.
+struct MenuKeyText {
+  host::keys::KeyByte code;
+  std::string_view text;
+  int shadowY;
+  int textY;
+};
+
+inline constexpr auto kMenuKeyList = std::to_array<MenuKeyText>({
+    {keys::kF1, "F1 Hilfe/Info", 121, 119},
+    {keys::kF2, "F2 VGA-Karten Info", 151, 149},
+    {keys::kF3, "F3 320x200   Bildpunkte", 181, 179},
+    {keys::kF4, "F4 640x200   Bildpunkte", 211, 209},
+    {keys::kF5, "F5 640x350   Bildpunkte", 241, 239},
+    {keys::kF6, "F6 640x480   Bildpunkte", 271, 269},
+    {keys::kF7, "F7 800x600   Bildpunkte", 301, 299},
+    {keys::kF8, "F8 1024x768  Bildpunkte", 331, 329},
+    {keys::kF9, "F9 1280x1024 Bildpunkte", 361, 359},
+    {keys::kF10, "F10 Info/Copyright", 391, 389},
+    {keys::kEsc, "Esc Ende/DOS", 422, 419},
+});
+
+// Every key with a screen of its own is on the menu.
+constexpr bool ScreenKeysOnTheMenu() {
+  for (const KeyRow& row : kKeyTable) {
+    if (row.name.empty()) continue;
+    bool listed = false;
+    for (const MenuKeyText& entry : kMenuKeyList) listed = listed || entry.code == row.code;
+    if (!listed) return false;
+  }
+  return true;
+}
+static_assert(ScreenKeysOnTheMenu());
+
 // No two keys answer the same code byte.
 static_assert(keys::CodesDiffer(kKeyTable));
 
