@@ -6,7 +6,17 @@ include(GNUInstallDirs)
 set(TARVO_PACKAGE_NAME tarvo-testpictures)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
-install(TARGETS vgatest vgatest-de svga huepix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(TARVO_PROGRAMS vgatest vgatest-de svga huepix)
+install(TARGETS ${TARVO_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package) also drops what Debian's strip drops: the compiler's
+# .comment and .note sections.
+foreach(program ${TARVO_PROGRAMS})
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+endforeach()
 
 # Man pages: each program's page with the shared host options put in.
 find_program(SCDOC scdoc REQUIRED)
@@ -40,8 +50,29 @@ install(FILES ${packaging_dir}/desktop/tarvo-vgatest.desktop
               ${packaging_dir}/desktop/tarvo-svga.desktop
               ${packaging_dir}/desktop/tarvo-huepix.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TARVO_PACKAGE_NAME})
+
+# The documents: the README, the machine-readable copyright file and the changelog, whose
+# newest entry must carry the project's version.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${TARVO_PACKAGE_NAME})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging_dir}/changelog)
+file(STRINGS ${packaging_dir}/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^${TARVO_PACKAGE_NAME} \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with '${changelog_head}', "
+                      "not with version ${PROJECT_VERSION}")
+endif()
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+  COMMAND ${GZIP} -9nc ${packaging_dir}/changelog > ${PROJECT_BINARY_DIR}/changelog.gz
+  DEPENDS ${packaging_dir}/changelog
+  COMMENT "Changelog")
+add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_dir}/copyright
+              ${PROJECT_BINARY_DIR}/changelog.gz
+        DESTINATION ${doc_dir})
+# The lintian tags that are wrong about this package, each with the reason.
+install(FILES ${packaging_dir}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${TARVO_PACKAGE_NAME})
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -69,3 +100,8 @@ include(CPack)
 add_test(NAME Package.BuildsUnpacksAndRunsHeadless
          COMMAND bash ${packaging_dir}/tests/package_test.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(Package.BuildsUnpacksAndRunsHeadless PROPERTIES TIMEOUT 300)
+
+# lintian --pedantic on the package: no error, no warning, every remaining tag explained.
+add_test(NAME Package.LintianClean
+         COMMAND bash ${packaging_dir}/tests/lintian_test.sh ${PROJECT_BINARY_DIR} ${packaging_dir})
+set_tests_properties(Package.LintianClean PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)

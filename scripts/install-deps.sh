@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev
   hershey-fonts-data console-data console-setup-linux
-  xvfb xdotool imagemagick scdoc
+  xvfb xdotool imagemagick scdoc lintian
 )
 
 missing=()

@@ -33,6 +33,10 @@ done
 grep -qx 'Exec=svga 4 5 6 7' "$root/usr/share/applications/tarvo-svga.desktop" || fail "svga entry"
 grep -qx 'Exec=huepix 1 2 3 4 5 6 6' "$root/usr/share/applications/tarvo-huepix.desktop" ||
   fail "huepix entry"
+doc=$root/usr/share/doc/tarvo-testpictures
+head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not machine-readable"
+gzip -dc "$doc/changelog.gz" | head -1 | grep -q '^tarvo-testpictures (' || fail "changelog.gz"
 gzip -dc "$root/usr/share/man/man1/vgatest-de.1.gz" | grep -q '^\.TH "vgatest"' ||
   fail "vgatest-de.1 is not the vgatest page"
 
