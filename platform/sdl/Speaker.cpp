@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/sdl/AlsaMessages.h"
+
 namespace sdl {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr Uint16 kBufferSamples = 256;
 }  // namespace
 
 Speaker::Speaker() : wave_(SquareWave::Shape{.sampleRate = kSampleRate}) {
+  KeepAlsaMessagesOffStderr();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   SDL_AudioSpec wanted{};

@@ -1,10 +1,15 @@
 // The speaker's wave as SDL's disk audio driver records it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -105,6 +110,37 @@ TEST(Speaker, WithoutAnAudioDeviceStaysSilentAndWorks) {
     speaker.Sound(0);
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// ALSA without its sound card (card 99 of the default device) writes its errors to stderr
+// itself, unless the speaker keeps them off.
+TEST(Speaker, WithoutASoundCardWritesNothingOnStderr) {
+  host::testing::TempFolder folder;
+  const auto captured = folder / "stderr.txt";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CARD", "99", 1);
+  std::fflush(stderr);
+  const int savedStderr = dup(STDERR_FILENO);
+  const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  bool hasDevice = true;
+  {
+    Speaker speaker;
+    hasDevice = speaker.HasDevice();
+    speaker.Sound(1000);
+  }
+  std::fflush(stderr);
+  dup2(savedStderr, STDERR_FILENO);
+  close(savedStderr);
+  unsetenv("ALSA_CARD");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  EXPECT_FALSE(hasDevice);
+  std::ifstream in(captured);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "");
 }
 
 }  // namespace
