@@ -11,6 +11,13 @@
 
 namespace host {
 
+// Why no display can be used, and whether --headless is the way out (it is not when only
+// --display names a monitor that is not there).
+struct NoDisplay {
+  std::string reason;
+  bool headlessHelps = true;
+};
+
 // The host that shows a run on a real display. It is defined by the display library a program
 // is linked with; a build without one links a definition that always answers nullptr. Returns
 // nullptr, with the reason in `whyNot`, when no display can be used. `program` names the window
@@ -18,6 +25,6 @@ namespace host {
 // screen's echo while no window shows it; `errors` takes the host's messages during the run.
 std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_view program,
                                       const Screen& screen, std::ostream& echo,
-                                      std::ostream& errors, std::string& whyNot);
+                                      std::ostream& errors, NoDisplay& whyNot);
 
 }  // namespace host

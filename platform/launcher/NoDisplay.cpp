@@ -4,8 +4,8 @@
 namespace host {
 
 std::unique_ptr<Host> MakeDisplayHost(const HostOptions&, std::string_view, const Screen&,
-                                      std::ostream&, std::ostream&, std::string& whyNot) {
-  whyNot = "this build has no display support";
+                                      std::ostream&, std::ostream&, NoDisplay& whyNot) {
+  whyNot.reason = "this build has no display support";
   return nullptr;
 }
 

@@ -60,7 +60,7 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
   host::Screen screen;
   std::unique_ptr<host::Host> runHost;
   NoDisplayHost* noDisplay = nullptr;
-  std::string whyNoDisplay;
+  host::NoDisplay whyNoDisplay;
   if (options.headless) {
     runHost = std::make_unique<headless::HeadlessHost>(out);
   } else {
@@ -75,8 +75,8 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
   const RunRecord record = RunProgramOn(options, line->words, screen, *runHost, body, {}, err);
   out.flush();
   if (noDisplay != nullptr && noDisplay->RefusedGraphics()) {
-    err << info.name << ": no display for the graphics (" << whyNoDisplay
-        << "); run with --headless to draw into files\n";
+    err << info.name << ": no display for the graphics (" << whyNoDisplay.reason << ")"
+        << (whyNoDisplay.headlessHelps ? "; run with --headless to draw into files" : "") << "\n";
   }
   return record.exitCode;
 }

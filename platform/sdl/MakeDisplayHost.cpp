@@ -10,7 +10,7 @@ namespace host {
 
 std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_view program,
                                       const Screen& screen, std::ostream& echo,
-                                      std::ostream& errors, std::string& whyNot) {
+                                      std::ostream& errors, NoDisplay& whyNot) {
   if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   sdl::WindowSetup setup;
   setup.windowed = options.window;

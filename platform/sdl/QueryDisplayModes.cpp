@@ -43,7 +43,10 @@ PictureShowing ShowingOf(PictureSize picture, std::span<const sdl::OfferedMode> 
 std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::string_view program,
                                               std::span<const PictureSize> pictures,
                                               std::string& whyNot) {
-  if (!sdl::StartVideo(options.display, program, whyNot)) return std::nullopt;
+  if (NoDisplay problem; !sdl::StartVideo(options.display, program, problem)) {
+    whyNot = problem.reason;
+    return std::nullopt;
+  }
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool modeset = !options.noModeset && !sdl::OnWaylandDesktop() && driver != "wayland";
 

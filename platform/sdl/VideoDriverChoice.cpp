@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/NoDisplayReason.h"
 
 namespace sdl {
 namespace {
@@ -21,6 +24,26 @@ std::string VideoDrivers() {
   return drivers + "KMSDRM";
 }
 
+const char* ValueOf(const char* name) { return Set(name) ? std::getenv(name) : ""; }
+
+// Why no video driver started: what SDL_VIDEODRIVER named, or each of our choices.
+std::string NoDriverReason() {
+  if (Set("SDL_VIDEODRIVER")) {
+    return std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ": " + SDL_GetError();
+  }
+  return NoVideoDriverReason(ValueOf("WAYLAND_DISPLAY"), ValueOf("DISPLAY"),
+                             ConsoleProblem(FindConsoleDevices()));
+}
+
+std::vector<std::string> MonitorNames() {
+  std::vector<std::string> names;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    const char* name = SDL_GetDisplayName(display);
+    names.push_back(name != nullptr ? name : "");
+  }
+  return names;
+}
+
 }  // namespace
 
 void SetDisplayHints(std::string_view program) {
@@ -33,17 +56,25 @@ void SetDisplayHints(std::string_view program) {
   if (!Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers().c_str());
 }
 
-bool StartVideo(int display, std::string_view program, std::string& whyNot) {
+bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot) {
   SetDisplayHints(program);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    whyNot = std::string("no desktop and no KMS/DRM console to show it on: ") + SDL_GetError();
+    whyNot = {NoDriverReason()};
     SDL_Quit();
     return false;
   }
-  const int displays = SDL_GetNumVideoDisplays();
-  if (display >= displays) {
-    whyNot = "display " + std::to_string(display) + " is not there, " +
-             std::to_string(std::max(displays, 0)) + " found";
+  // On the bare console SDL starts without the keyboard when the input devices are closed to
+  // the user, and the run could then not be ended from the keyboard.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "KMSDRM") {
+    if (std::string problem = ConsoleProblem(FindConsoleDevices()); !problem.empty()) {
+      whyNot = {std::move(problem)};
+      SDL_Quit();
+      return false;
+    }
+  }
+  if (display >= SDL_GetNumVideoDisplays()) {
+    whyNot = {DisplayOutOfRange(display, MonitorNames()), false};
     SDL_Quit();
     return false;
   }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "platform/host/DisplayHost.h"
 
 namespace sdl {
 
@@ -13,9 +14,10 @@ namespace sdl {
 void SetDisplayHints(std::string_view program);
 
 // Sets the hints and starts SDL's video for display `display`. False, with the reason in
-// `whyNot` and SDL shut down again, when there is no desktop or console to show on or no such
-// display.
-bool StartVideo(int display, std::string_view program, std::string& whyNot);
+// `whyNot` and SDL shut down again, when there is no desktop or console to show on (what was
+// tried, and why each failed), when the console's keyboard cannot be read, or when there is no
+// such display (with the monitors there are).
+bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot);
 
 // A Wayland desktop only pretends to switch modes, also for X11 programs on it.
 bool OnWaylandDesktop();

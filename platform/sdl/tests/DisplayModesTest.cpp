@@ -38,7 +38,7 @@ TEST(DisplayModes, ADisplayThatIsNotThereIsNoDisplay) {
   options.display = 3;
   std::string whyNot;
   EXPECT_FALSE(host::QueryDisplayModes(options, "sdl_tests", {}, whyNot));
-  EXPECT_EQ(whyNot, "display 3 is not there, 1 found");
+  EXPECT_EQ(whyNot, "--display=3 is not there: the only monitor is --display=0 \"0\"");
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ struct DummyDisplay {
     UseDummyDrivers();
     host::HostOptions options;
     options.window = window;
-    std::string whyNot;
+    host::NoDisplay whyNot;
     host = host::MakeDisplayHost(options, "sdl_tests", screen, echo, errors, whyNot);
-    EXPECT_NE(host, nullptr) << whyNot;
+    EXPECT_NE(host, nullptr) << whyNot.reason;
   }
 
   SdlHost& Sdl() const { return static_cast<SdlHost&>(*host); }

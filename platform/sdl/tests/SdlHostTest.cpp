@@ -233,7 +233,10 @@ TEST(EndOfRun, WithoutADisplayGraphicsFailWithMinus2AndTheLauncherSaysWhy) {
 
   const Outcome noSuchMonitor = Launch(
       {"--display=5"}, [](kernel::Kernel& kernel, console::Console&) { OpenGraphics(kernel); });
-  EXPECT_NE(noSuchMonitor.err.find("display 5"), std::string::npos) << noSuchMonitor.err;
+  EXPECT_EQ(noSuchMonitor.err,
+            "demo: no display for the graphics (--display=5 is not there: the only monitor is "
+            "--display=0 \"0\")\n")
+      << "the monitors there are, and no --headless, which would not show them";
 }
 
 // A full-screen host in a child process that then dies in the way `die` says.
