@@ -51,7 +51,7 @@ install(FILES ${packaging_dir}/desktop/tarvo-vgatest.desktop
               ${packaging_dir}/desktop/tarvo-huepix.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The documents: the README, the machine-readable copyright file and the changelog, whose
+# The documents: the README of the installed programs, the machine-readable copyright file and the changelog, whose
 # newest entry must carry the project's version.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${TARVO_PACKAGE_NAME})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging_dir}/changelog)
@@ -66,7 +66,15 @@ add_custom_command(
   DEPENDS ${packaging_dir}/changelog
   COMMENT "Changelog")
 add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_dir}/copyright
+find_program(AWK awk REQUIRED)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/README.md
+  COMMAND ${AWK} -f ${packaging_dir}/installed-readme.awk ${PROJECT_SOURCE_DIR}/README.md
+          > ${PROJECT_BINARY_DIR}/README.md
+  DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${packaging_dir}/installed-readme.awk
+  COMMENT "README of the installed programs")
+add_custom_target(installed_readme ALL DEPENDS ${PROJECT_BINARY_DIR}/README.md)
+install(FILES ${PROJECT_BINARY_DIR}/README.md ${packaging_dir}/copyright
               ${PROJECT_BINARY_DIR}/changelog.gz
         DESTINATION ${doc_dir})
 # The lintian tags that are wrong about this package, each with the reason.

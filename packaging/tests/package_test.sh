@@ -49,4 +49,7 @@ case $out in *"Dieses Programm unterstützt"*) ;; *) fail "vgatest-de closing te
 "$root/usr/bin/huepix" --export="$scratch/usb" --quiet 1 2 3 4 5 6 6 || fail "huepix export"
 [ -f "$scratch/usb/index.html" ] && [ -f "$scratch/usb/huepix/08-f8-colour-chart-1280x1024.png" ] ||
   fail "huepix export incomplete"
+# The installed README's commands, on the installed programs.
+bash "$(dirname "$0")/../../scripts/readme-commands.sh" --installed "$doc/README.md" "$root/usr/bin" ||
+  fail "the installed README's commands"
 echo "package test: $(basename "$deb") builds, unpacks and runs"
