@@ -107,9 +107,13 @@ include(CPack)
 # installed programs headless.
 add_test(NAME Package.BuildsUnpacksAndRunsHeadless
          COMMAND bash ${packaging_dir}/tests/package_test.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(Package.BuildsUnpacksAndRunsHeadless PROPERTIES TIMEOUT 300)
+set_tests_properties(Package.BuildsUnpacksAndRunsHeadless PROPERTIES TIMEOUT 300
+                     ENVIRONMENT "TARVO_BUILD_HAS_DISPLAY=$<BOOL:${TARVO_SDL}>")
 
-# lintian --pedantic on the package: no error, no warning, every remaining tag explained.
-add_test(NAME Package.LintianClean
-         COMMAND bash ${packaging_dir}/tests/lintian_test.sh ${PROJECT_BINARY_DIR} ${packaging_dir})
-set_tests_properties(Package.LintianClean PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+# lintian --pedantic on the package: no error, no warning, every remaining tag explained. The
+# sanitizer build makes no package to ship (and has no hardening flags).
+if(NOT TARVO_SANITIZE)
+  add_test(NAME Package.LintianClean
+           COMMAND bash ${packaging_dir}/tests/lintian_test.sh ${PROJECT_BINARY_DIR} ${packaging_dir})
+  set_tests_properties(Package.LintianClean PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()

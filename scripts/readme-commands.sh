@@ -8,6 +8,7 @@
 #
 # Usage: readme-commands.sh --sources README BUILD_DIR   the project's README, programs of BUILD_DIR
 #        readme-commands.sh --installed README BIN_DIR   an installed README, programs in BIN_DIR
+# TARVO_BUILD_HAS_DISPLAY=0 for programs built without SDL: --list-modes then only says so.
 set -euo pipefail
 form=$1
 readme=$(realpath "$2")
@@ -113,8 +114,15 @@ for command in "${commands[@]}"; do
       'vgatest --window')
       on_display "$command" ;;
     'svga --list-modes')
-      SDL_VIDEODRIVER=dummy run "$command"
-      grep -q '^Modes of the driver VGA16' "$scratch/out" || fail "no modes from: $command" ;;
+      if [ "${TARVO_BUILD_HAS_DISPLAY:-1}" = 0 ]; then
+        code=0
+        svga --list-modes >"$scratch/out" 2>"$scratch/err" || code=$?
+        [ "$code" -eq 1 ] && grep -q 'this build has no display support' "$scratch/err" ||
+          fail "a build without SDL: $command"
+      else
+        SDL_VIDEODRIVER=dummy run "$command"
+        grep -q '^Modes of the driver VGA16' "$scratch/out" || fail "no modes from: $command"
+      fi ;;
     'vgatest --headless --keys="F4 Alt+F3 Esc" --shots=shots')
       run "$command"
       expect_files "$last"/shots/{0001,0002,0003,end}.png ;;

@@ -166,6 +166,7 @@ class ProgramWindow : public ::testing::Test {
       ASSERT_TRUE(session_->Type(*window, XdotoolKey(keys[n]))) << keys[n];
     }
     EXPECT_EQ(WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
+    EXPECT_EQ(ReadFile(child.err), "") << "a run on a display says nothing on stderr";
     windowedOut_ = ReadFile(child.out);
     headlessOut_ = headlessOut;
   }
