@@ -84,11 +84,13 @@ std::string ConsoleProblem(const ConsoleDevices& devices) {
          " with sudo usermod -aG " + Joined(groups, ",") + " \"$USER\" and log in again";
 }
 
-std::string NoVideoDriverReason(std::string_view wayland, std::string_view x11,
+std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
                                 std::string_view console) {
   std::vector<std::string> tried;
-  if (!wayland.empty()) {
-    tried.push_back("the Wayland display \"" + std::string(wayland) + "\" could not be reached");
+  if (!wayland.name.empty()) {
+    tried.push_back("the Wayland display \"" + std::string(wayland.name) +
+                    "\" could not be reached" +
+                    (wayland.runtimeDirMissing ? " without XDG_RUNTIME_DIR" : ""));
   }
   if (!x11.empty())
     tried.push_back("the X display \"" + std::string(x11) + "\" could not be opened");

@@ -25,9 +25,16 @@ ConsoleDevices FindConsoleDevices(const std::filesystem::path& dev = "/dev");
 // when a graphics card and an input device are usable.
 std::string ConsoleProblem(const ConsoleDevices& devices);
 
-// What was tried when no video driver started. `wayland` and `x11` are the display names the
-// desktop drivers were given ("" when not tried); `console` is ConsoleProblem.
-std::string NoVideoDriverReason(std::string_view wayland, std::string_view x11,
+// The Wayland display named in the environment ("" for none), and whether it could not be
+// tried for want of XDG_RUNTIME_DIR.
+struct WaylandDisplay {
+  std::string_view name;
+  bool runtimeDirMissing = false;
+};
+
+// What was tried when no video driver started: the Wayland and the X display named in the
+// environment ("" for none), and the console (`console` is ConsoleProblem).
+std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
                                 std::string_view console);
 
 // --display=`display` beyond the monitors there are, with the monitors' names.

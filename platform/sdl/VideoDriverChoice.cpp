@@ -17,22 +17,28 @@ bool Set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
+const char* ValueOf(const char* name) { return Set(name) ? std::getenv(name) : ""; }
+
+// The Wayland library looks for a display of a plain name in XDG_RUNTIME_DIR, and without that
+// folder writes its own error on stderr.
+bool WaylandRuntimeDirMissing() {
+  return Set("WAYLAND_DISPLAY") && ValueOf("WAYLAND_DISPLAY")[0] != '/' && !Set("XDG_RUNTIME_DIR");
+}
+
 std::string VideoDrivers() {
   std::string drivers;
-  if (Set("WAYLAND_DISPLAY")) drivers += "wayland,";
+  if (Set("WAYLAND_DISPLAY") && !WaylandRuntimeDirMissing()) drivers += "wayland,";
   if (Set("DISPLAY")) drivers += "x11,";
   return drivers + "KMSDRM";
 }
-
-const char* ValueOf(const char* name) { return Set(name) ? std::getenv(name) : ""; }
 
 // Why no video driver started: what SDL_VIDEODRIVER named, or each of our choices.
 std::string NoDriverReason() {
   if (Set("SDL_VIDEODRIVER")) {
     return std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ": " + SDL_GetError();
   }
-  return NoVideoDriverReason(ValueOf("WAYLAND_DISPLAY"), ValueOf("DISPLAY"),
-                             ConsoleProblem(FindConsoleDevices()));
+  return NoVideoDriverReason({ValueOf("WAYLAND_DISPLAY"), WaylandRuntimeDirMissing()},
+                             ValueOf("DISPLAY"), ConsoleProblem(FindConsoleDevices()));
 }
 
 std::vector<std::string> MonitorNames() {

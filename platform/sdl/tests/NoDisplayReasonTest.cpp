@@ -42,13 +42,16 @@ TEST(NoDisplayReason, ConsoleProblemNamesTheClosedDevicesAndTheGroupsToJoin) {
 
 TEST(NoDisplayReason, NoVideoDriverNamesEachDisplayTried) {
   const std::string console = "there is no /dev/dri/card* for the console's KMS/DRM graphics";
-  EXPECT_EQ(NoVideoDriverReason("", ":99", console),
+  EXPECT_EQ(NoVideoDriverReason({}, ":99", console),
             "the X display \":99\" could not be opened; " + console);
-  EXPECT_EQ(NoVideoDriverReason("wayland-1", ":0", console),
+  EXPECT_EQ(NoVideoDriverReason({"wayland-1"}, ":0", console),
             "the Wayland display \"wayland-1\" could not be reached; the X display \":0\" could "
             "not be opened; " +
                 console);
-  EXPECT_EQ(NoVideoDriverReason("", "", ""),
+  EXPECT_EQ(
+      NoVideoDriverReason({"wayland-1", true}, "", console),
+      "the Wayland display \"wayland-1\" could not be reached without XDG_RUNTIME_DIR; " + console);
+  EXPECT_EQ(NoVideoDriverReason({}, "", ""),
             "the console's KMS/DRM graphics did not start, perhaps held by a desktop or another "
             "program");
 }
