@@ -50,6 +50,6 @@ case $out in *"Dieses Programm unterstützt"*) ;; *) fail "vgatest-de closing te
 [ -f "$scratch/usb/index.html" ] && [ -f "$scratch/usb/huepix/08-f8-colour-chart-1280x1024.png" ] ||
   fail "huepix export incomplete"
 # The installed README's commands, on the installed programs.
-bash "$(dirname "$0")/../../scripts/readme-commands.sh" --installed "$doc/README.md" "$root/usr/bin" ||
+bash "$(dirname "$0")/../../scripts/doc-commands.sh" --installed "$doc/README.md" "$root/usr/bin" ||
   fail "the installed README's commands"
 echo "package test: $(basename "$deb") builds, unpacks and runs"

@@ -1,32 +1,40 @@
 #!/usr/bin/env bash
-# Runs the commands that a README shows, each as it stands, and checks what the README says they
-# do, so that the README cannot drift from the programs. A command that needs a monitor under
-# repair is run without any display: it must get as far as opening graphics. A command that
-# changes the system, or builds and tests the project, is named with the reason it is not run.
-# Every command of the README must be known here, and every command known here must be in the
-# project's README.
+# Runs the commands that a README or a man page shows, each as it stands, and checks what the
+# text says they do, so that the documents cannot drift from the programs. A command that needs
+# a monitor under repair is run without any display: it must get as far as opening graphics. A
+# command that changes the system, or builds and tests the project, is named with the reason it
+# is not run. Every command of a document must be known here, and every README command known
+# here must be in the project's README.
 #
-# Usage: readme-commands.sh --sources README BUILD_DIR   the project's README, programs of BUILD_DIR
-#        readme-commands.sh --installed README BIN_DIR   an installed README, programs in BIN_DIR
+# Usage: doc-commands.sh --sources README BUILD_DIR   the project's README, programs of BUILD_DIR
+#        doc-commands.sh --installed README BIN_DIR   an installed README, programs in BIN_DIR
+#        doc-commands.sh --man PAGE.scd BUILD_DIR     a man page's source, programs of BUILD_DIR
 # TARVO_BUILD_HAS_DISPLAY=0 for programs built without SDL: --list-modes then only says so.
 set -euo pipefail
 form=$1
 readme=$(realpath "$2")
 programs=$(realpath "$3")
 
-fail() { echo "readme-commands: $*" >&2; exit 1; }
+fail() { echo "doc-commands: $*" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 usb=$scratch/usb
 
-# The lines of the README's indented code blocks, without a trailing "  # comment"; text hidden
-# in "<!-- installed:" comments is the installed README's, not this one's.
-mapfile -t commands < <(awk '
-  /^<!-- installed:$/ { hidden = 1; next }
-  hidden && /^-->$/ { hidden = 0; next }
-  !hidden && /^    [^ ]/ { line = substr($0, 5); sub(/  +# .*$/, "", line); sub(/ +$/, "", line); print line }
-' "$readme")
+# A README's commands: the lines of its indented code blocks, without a trailing "  # comment";
+# text hidden in "<!-- installed:" comments is the installed README's, not this one's. A man
+# page's: its tab-indented lines that begin with a program's name.
+if [ "$form" = --man ]; then
+  mapfile -t commands < <(sed -nE 's/^\t((vgatest|vgatest-de|svga|huepix)( .*)?)$/\1/p' "$readme")
+else
+  mapfile -t commands < <(awk '
+    /^<!-- installed:$/ { hidden = 1; next }
+    hidden && /^-->$/ { hidden = 0; next }
+    !hidden && /^    [^ ]/ {
+      line = substr($0, 5); sub(/  +# .*$/, "", line); sub(/ +$/, "", line); print line
+    }
+  ' "$readme")
+fi
 [ ${#commands[@]} -gt 0 ] || fail "no commands in $readme"
 
 case $form in
@@ -41,7 +49,8 @@ case $form in
       fail "the installed README speaks of the sources"
     PATH=$programs:$PATH
     ;;
-  *) fail "first word --sources or --installed" ;;
+  --man) PATH=$programs/vgatest:$programs/svga:$programs/huepix:$PATH ;;
+  *) fail "first word --sources, --installed or --man" ;;
 esac
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -51,7 +60,8 @@ pixels() { convert "$1" -depth 8 rgb:- | md5sum; }
 run() {
   local command=$1 folder code=0
   folder=$(mktemp -d "$scratch/run.XXXX")
-  (cd "$folder" && eval "${command//\/media\/usb\/testbilder/$usb}") >"$scratch/out" \
+  local here=${command//\/media\/usb\/testbilder/$usb}
+  (cd "$folder" && eval "${here//\/media\/usb\/pictures/$usb}") >"$scratch/out" \
     2>"$scratch/err" || code=$?
   [ "$code" -eq 0 ] || { cat "$scratch/err" >&2; fail "exit code $code from: $command"; }
   last=$folder
@@ -134,7 +144,8 @@ for command in "${commands[@]}"; do
         "$usb"/svga/07-f7-raster-800x600.png "$usb"/svga/15-right-3-colour-bars-1024x768.png \
         "$usb"/huepix/08-f8-colour-chart-1280x1024.png
       cp "$usb"/svga/15-right-3-colour-bars-1024x768.png "$scratch/colour-bars.png" ;;
-    'svga --export=/media/usb/testbilder --export-rgb --aspect=4:3 4 5 6 7')
+    'svga --export=/media/usb/testbilder --export-rgb --aspect=4:3 4 5 6 7' | \
+      'svga --export=/media/usb/pictures --export-rgb --aspect=4:3 4 5 6 7')
       run "$command"
       # 640 x 350 becomes 640 x 480, 1280 x 1024 becomes 1368 x 1026.
       [ "$(png_size "$usb"/svga/05-f5-raster-640x350.png)" = 640x480 ] &&
@@ -145,7 +156,22 @@ for command in "${commands[@]}"; do
       [ -f "$scratch/colour-bars.png" ] || fail "run the README's exports before: $command"
       [ "$(pixels "$last/shots/end.png")" = "$(pixels "$scratch/colour-bars.png")" ] ||
         fail "end.png is not svga/15-right-3-colour-bars-1024x768.png: $command" ;;
-    *) fail "a README command this script does not know; add it with its check: $command" ;;
+    'svga --headless --keys=F7 --shots=shots 4 5 6 7')
+      run "$command"
+      [ "$(png_size "$last/shots/end.png")" = 800x600 ] || fail "not the 800 x 600 card: $command" ;;
+    'huepix --headless --keys=F8 --shots=shots 1 2 3 4 5 6 6')
+      run "$command"
+      [ "$(png_size "$last/shots/end.png")" = 1280x1024 ] || fail "not the chart at 1280 x 1024: $command" ;;
+    'vgatest --export=/media/usb/pictures --aspect=4:3')
+      run "$command"
+      # 640 x 350 (the test card, Alt+5) becomes 640 x 480.
+      expect_files "$usb"/index.html
+      [ "$(png_size "$(echo "$usb"/vgatest/*-alt-5-*640x350.png)")" = 640x480 ] ||
+        fail "not stretched to 4:3: $command" ;;
+    'huepix --export=/media/usb/pictures 1 2 3 4 5 6 6')
+      run "$command"
+      expect_files "$usb"/index.html "$usb"/huepix/08-f8-colour-chart-1280x1024.png ;;
+    *) fail "a command this script does not know; add it with its check: $command" ;;
   esac
   ran=$((ran + 1))
 done
@@ -156,4 +182,4 @@ if [ "$form" = --sources ]; then
       fail "no longer in the README, take it out of this script: $command"
   done
 fi
-echo "readme-commands: $ran of ${#commands[@]} commands of $(basename "$readme") run and checked"
+echo "doc-commands: $ran of ${#commands[@]} commands of $(basename "$readme") run and checked"
