@@ -9,9 +9,10 @@
 namespace sdl {
 namespace {
 
+// The file's group, "" for root's: joining that is no advice to give.
 std::string GroupOf(const std::filesystem::path& file) {
   struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return "";
+  if (stat(file.c_str(), &status) != 0 || status.st_gid == 0) return "";
   const group* entry = getgrgid(status.st_gid);
   return entry != nullptr ? entry->gr_name : std::to_string(status.st_gid);
 }
@@ -92,8 +93,9 @@ std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
                     "\" could not be reached" +
                     (wayland.runtimeDirMissing ? " without XDG_RUNTIME_DIR" : ""));
   }
-  if (!x11.empty())
+  if (!x11.empty()) {
     tried.push_back("the X display \"" + std::string(x11) + "\" could not be opened");
+  }
   tried.push_back(console.empty()
                       ? "the console's KMS/DRM graphics did not start, perhaps held by a desktop "
                         "or another program"

@@ -11,7 +11,7 @@ namespace sdl {
 struct ConsoleDevice {
   std::string path;  // "/dev/dri/card0"
   bool usable = false;
-  std::string group;  // the file's group, the one to join
+  std::string group;  // the file's group, the one to join ("" for root's)
 };
 
 // The graphics cards (dri/card*) and input devices (input/event*) under `dev`.

@@ -1,6 +1,8 @@
 // The reasons given when no display can be used: what was tried, the device files closed to the
 // user with the groups to join, the monitors there are.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -79,7 +81,10 @@ TEST(NoDisplayReason, FindsTheCardsAndInputDevicesWithTheirGroups) {
   EXPECT_EQ(found.cards[1].path, (dev.Path() / "dri/card1").string());
   ASSERT_EQ(found.inputs.size(), 1u);
   EXPECT_EQ(found.inputs[0].path, (dev.Path() / "input/event0").string());
-  EXPECT_FALSE(found.inputs[0].group.empty()) << "the file's group, by name or number";
+  // The files have the test's group; root's is no group to join.
+  const group* own = getgrgid(getegid());
+  EXPECT_EQ(found.inputs[0].group,
+            getegid() == 0 ? "" : (own != nullptr ? own->gr_name : std::to_string(getegid())));
 
   EXPECT_EQ(ConsoleProblem(FindConsoleDevices(dev.Path() / "none")),
             "there is no /dev/dri/card* for the console's KMS/DRM graphics");
