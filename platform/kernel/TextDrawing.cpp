@@ -134,10 +134,13 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   long long pen = 0;
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
+    // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it
+    // stands in the line.
+    const long long origin = scale.Along(pen);
     long long lastA = 0;
     long long lastB = 0;
     for (const StrokeFont::Point& p : font.Glyph(code)) {
-      const long long a = scale.Along(pen + p.x);
+      const long long a = origin + scale.Along(p.x);
       const long long b = scale.Down(p.y);
       if (p.pen == StrokeFont::Pen::Draw) {
         raster.ThinLine(static_cast<long>(place.ScreenX(lastA, lastB)),

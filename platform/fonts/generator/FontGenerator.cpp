@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/fonts/generator/BitmapFontBuilder.h"
@@ -37,8 +38,11 @@ int Generate(const std::filesystem::path& hersheyDir, const std::filesystem::pat
   const Recipes recipes = ReadRecipes(dataDir / "strokes.txt");
   std::vector<ByteTable> images;
   for (const StrokeFontDefinition& font : StrokeFontDefinitions()) {
-    images.push_back({font.imageName, font.function,
-                      WriteFontImage(font, BuildStrokeFont(font, hersheyDir, recipes))});
+    std::optional<PixelGlyphs> pixelGlyphs;
+    if (!font.pixelGlyphs.empty()) pixelGlyphs = ReadPixelGlyphs(dataDir / font.pixelGlyphs);
+    const auto glyphs =
+        BuildStrokeFont(font, hersheyDir, recipes, pixelGlyphs ? &*pixelGlyphs : nullptr);
+    images.push_back({font.imageName, font.function, WriteFontImage(font, glyphs)});
   }
   std::vector<BitmapSource> sources8x8;
   sources8x8.push_back({ReadPsfFile(consoleDir / kFont8x8), CodePage865Layout()});

@@ -1,5 +1,6 @@
 #include "platform/fonts/generator/StrokeFontBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -20,30 +21,38 @@ constexpr int kLastCode = 254;
 class FontBuilder {
  public:
   FontBuilder(const StrokeFontDefinition& font, const std::filesystem::path& hersheyDir,
-              const Recipes& recipes)
-      : font_(font), hersheyDir_(hersheyDir), recipes_(recipes) {}
+              const Recipes& recipes, const PixelGlyphs* pixelGlyphs)
+      : font_(font), hersheyDir_(hersheyDir), recipes_(recipes), pixelGlyphs_(pixelGlyphs) {}
 
   std::map<int, Glyph> Build() {
     const std::map<int, Glyph> letters = Read(font_.letters);
     for (int code = kFirstCode; code <= kLastAscii; ++code)
-      glyphs_[code] = From(letters, code, font_.letters);
-    Glyph& blank = glyphs_[' '];
+      glyphs_[code] = Scaled(From(letters, code, font_.letters));
+    Glyph blank = From(letters, ' ', font_.letters);
     blank.right = blank.left + (blank.right - blank.left) * font_.blankPercent / 100;
+    glyphs_[' '] = Scaled(blank);
     for (const auto& borrowed : font_.borrowed) {
       const std::map<int, Glyph> source = Read(borrowed.file);
-      for (char c : borrowed.characters) glyphs_[c] = From(source, c, borrowed.file);
+      for (char c : borrowed.characters) glyphs_[c] = Scaled(From(source, c, borrowed.file));
     }
     const std::map<int, Glyph> greek = Read(font_.greek);
     for (std::size_t i = 0; i < std::size(kGreekCodes); ++i) {
-      glyphs_[kGreekCodes[i]] = From(greek, font_.greekLetters.at(i), font_.greek);
+      glyphs_[kGreekCodes[i]] = Scaled(From(greek, font_.greekLetters.at(i), font_.greek));
     }
     const std::map<int, Glyph> maths = Read(kMathFile);
     for (const MathSign& sign : kMathSigns)
-      glyphs_[sign.code] = From(maths, sign.character, kMathFile);
+      glyphs_[sign.code] = Scaled(From(maths, sign.character, kMathFile));
+    if (pixelGlyphs_) {
+      for (const auto& [code, drawn] : pixelGlyphs_->glyphs)
+        glyphs_[code] = FromPixels(code, drawn);
+    } else {
+      glyphs_['-'] = Hyphen();
+    }
 
     cell_ = Cell();
     for (const auto& [code, recipe] : recipes_.glyphs) {
-      if (code <= kLastAscii) continue;  // the Hershey glyph stands
+      if (code <= kLastAscii) continue;                                // the Hershey glyph stands
+      if (pixelGlyphs_ && pixelGlyphs_->glyphs.count(code)) continue;  // drawn on the grid
       if (glyphs_.count(code)) throw Error("code " + std::to_string(code) + " has two sources");
       glyphs_[code] = std::visit([this](const auto& r) { return Make(r); }, recipe);
     }
@@ -60,6 +69,102 @@ class FontBuilder {
 
   std::map<int, Glyph> Read(const std::string& file) const {
     return ReadHersheyFile(hersheyDir_ / file);
+  }
+
+  // Hershey half units across to the font's x units, rounded half up.
+  int X(int halfUnits) const {
+    const int num = font_.xScaleNumerator;
+    const int den = font_.xScaleDenominator;
+    const int scaled2 = 2 * halfUnits * num + den;
+    const int q = scaled2 / (2 * den);
+    return (scaled2 % (2 * den) != 0 && scaled2 < 0) ? q - 1 : q;
+  }
+
+  Point X(Point p) const { return {X(p.x), p.y}; }
+
+  Glyph Scaled(const Glyph& glyph) const {
+    Glyph scaled;
+    scaled.left = X(glyph.left);
+    scaled.right = X(glyph.right);
+    for (const auto& stroke : glyph.strokes) {
+      std::vector<Point>& added = scaled.strokes.emplace_back();
+      for (Point p : stroke) added.push_back(X(p));
+    }
+    for (const FilledBox& b : glyph.boxes) scaled.boxes.push_back({X(b.corner1), X(b.corner2)});
+    return scaled;
+  }
+
+  // x units and half units per pixel of the design size.
+  double XUnitsPerPixel() const {
+    return 1.0 * (kBaseline - kCapLine) * font_.widthDenominator /
+           (1.0 * font_.capPixels * font_.widthNumerator);
+  }
+  Point FromPixel(PixelPoint p, double dx) const {
+    const double y = p.y >= 0 ? p.y * (kBaseline - kCapLine) / font_.capPixels
+                              : p.y * (kDescenderLine - kBaseline) / font_.descenderPixels;
+    return {static_cast<int>(std::lround(p.x * XUnitsPerPixel() + dx)),
+            static_cast<int>(std::lround(kBaseline - y))};
+  }
+
+  // Strokes on the pixel grid; a stroke of one point becomes a solid dot, one pixel at design
+  // size and a small filled square at the larger sizes.
+  void AddPixelStrokes(Glyph& glyph, const std::vector<PixelStroke>& strokes, double dx) const {
+    for (const PixelStroke& stroke : strokes) {
+      if (stroke.size() == 1) {
+        const Point centre = FromPixel(stroke[0], dx);
+        const int rx = static_cast<int>(std::lround(0.3 * XUnitsPerPixel()));
+        for (int dy : {-kHalfUnits, 0, kHalfUnits}) {
+          glyph.strokes.push_back({{centre.x - rx, centre.y + dy}, {centre.x + rx, centre.y + dy}});
+        }
+        continue;
+      }
+      std::vector<Point>& added = glyph.strokes.emplace_back();
+      for (PixelPoint p : stroke) added.push_back(FromPixel(p, dx));
+    }
+  }
+
+  Glyph FromPixels(int code, const PixelGlyph& drawn) const {
+    const auto hershey = glyphs_.find(code);
+    double advance = hershey != glyphs_.end()
+                         ? (hershey->second.right - hershey->second.left) / XUnitsPerPixel()
+                         : 0;
+    if (drawn.advance) advance = *drawn.advance;
+    if (advance <= 0) throw Error("code " + std::to_string(code) + " needs an advance");
+    double span = 0;
+    for (const PixelStroke& stroke : drawn.strokes) {
+      for (PixelPoint p : stroke) span = std::max(span, p.x);
+    }
+    // Left by default, with what the pixel grid leaves beyond one free column shared out.
+    const double spare = std::floor(advance) - span - 2;
+    const double left = drawn.inkLeft ? *drawn.inkLeft : std::max(0.0, std::floor(spare / 2));
+    Glyph glyph;
+    glyph.left = 0;
+    glyph.right = static_cast<int>(std::lround(advance * XUnitsPerPixel()));
+    AddPixelStrokes(glyph, drawn.strokes, left * XUnitsPerPixel());
+    return glyph;
+  }
+
+  // A hyphen, not a dash: the Hershey stroke shortened to two fifths of "n"'s advance, with an
+  // advance of three quarters of it.
+  Glyph Hyphen() const {
+    const Glyph& n = glyphs_.at('n');
+    const Glyph& dash = glyphs_.at('-');
+    const InkBox ink = InkOf(dash);
+    const double width = n.right - n.left;
+    const double centre = (ink.minX + ink.maxX) / 2.0;
+    const double factor = 0.4 * width / std::max(1, ink.maxX - ink.minX);
+    Glyph hyphen;
+    const int advance = static_cast<int>(std::lround(0.75 * width));
+    hyphen.left = 0;
+    hyphen.right = advance;
+    for (const auto& stroke : dash.strokes) {
+      std::vector<Point>& added = hyphen.strokes.emplace_back();
+      for (Point p : stroke) {
+        added.push_back(
+            {static_cast<int>(std::lround(advance / 2.0 + (p.x - centre) * factor)), p.y});
+      }
+    }
+    return hyphen;
   }
 
   Glyph From(const std::map<int, Glyph>& source, int code, const std::string& file) const {
@@ -100,8 +205,13 @@ class FontBuilder {
   void AddDot(Glyph& glyph, Point centre) {
     const Glyph& period = Base(".");
     const InkBox ink = InkOf(period);
-    AddMoved(glyph, period, centre.x - (ink.minX + ink.maxX) / 2,
-             centre.y - (ink.minY + ink.maxY) / 2);
+    const int dx = centre.x - (ink.minX + ink.maxX) / 2;
+    const int dy = centre.y - (ink.minY + ink.maxY) / 2;
+    AddMoved(glyph, period, dx, dy);
+    // A Hershey period is a ring: filled, so that the dots stay solid at the large sizes.
+    if (!pixelGlyphs_) {
+      glyph.boxes.push_back({{ink.minX + dx, ink.minY + dy}, {ink.maxX + dx, ink.maxY + dy}});
+    }
   }
 
   void AddLines(Glyph& glyph, const std::vector<RecipeLine>& lines, int dx, int dy) {
@@ -109,15 +219,15 @@ class FontBuilder {
       switch (line.kind) {
         case RecipeLine::Kind::Stroke: {
           std::vector<Point>& stroke = glyph.strokes.emplace_back();
-          for (Point p : line.points) stroke.push_back({p.x + dx, p.y + dy});
+          for (Point p : line.points) stroke.push_back({X(p.x) + dx, p.y + dy});
           break;
         }
         case RecipeLine::Kind::Box:
-          glyph.boxes.push_back({{line.points[0].x + dx, line.points[0].y + dy},
-                                 {line.points[1].x + dx, line.points[1].y + dy}});
+          glyph.boxes.push_back({{X(line.points[0].x) + dx, line.points[0].y + dy},
+                                 {X(line.points[1].x) + dx, line.points[1].y + dy}});
           break;
         case RecipeLine::Kind::Dot:
-          AddDot(glyph, {line.points[0].x + dx, line.points[0].y + dy});
+          AddDot(glyph, {X(line.points[0].x) + dx, line.points[0].y + dy});
           break;
       }
     }
@@ -125,14 +235,31 @@ class FontBuilder {
 
   Glyph Make(const DrawnGlyph& drawn) {
     Glyph glyph;
-    glyph.left = drawn.left;
-    glyph.right = drawn.right;
+    glyph.left = X(drawn.left);
+    glyph.right = X(drawn.right);
     AddLines(glyph, drawn.lines, 0, 0);
     return glyph;
   }
 
   Glyph Make(const ComposedGlyph& composed) {
     Glyph glyph = Base(composed.base);
+    const InkBox baseInk = InkOf(glyph);
+    const int middle = (baseInk.minX + baseInk.maxX) / 2;
+    if (pixelGlyphs_) {
+      // The grid's own accent, its "-high" form over capitals.
+      const auto& own = pixelGlyphs_->accents;
+      const auto high = own.find(composed.accent + "-high");
+      if (composed.high && high != own.end()) {
+        AddPixelStrokes(glyph, high->second, middle);
+        return glyph;
+      }
+      const auto low = own.find(composed.accent);
+      if (low != own.end()) {
+        AddPixelStrokes(glyph, low->second, middle);
+        if (composed.high) throw Error("accent '" + composed.accent + "' has no -high form");
+        return glyph;
+      }
+    }
     const auto accent = recipes_.accents.find(composed.accent);
     if (accent == recipes_.accents.end()) throw Error("no accent '" + composed.accent + "'");
     const InkBox ink = InkOf(glyph);
@@ -144,7 +271,7 @@ class FontBuilder {
     Glyph glyph = Base(joined.bases.front());
     for (std::size_t i = 1; i < joined.bases.size(); ++i) {
       const Glyph& next = Base(joined.bases[i]);
-      const int dx = InkOf(glyph).maxX + joined.gap - InkOf(next).minX;
+      const int dx = InkOf(glyph).maxX + X(joined.gap) - InkOf(next).minX;
       AddMoved(glyph, next, dx, 0);
       glyph.right = next.right + dx;
     }
@@ -170,7 +297,7 @@ class FontBuilder {
 
   Glyph Make(const ShiftedGlyph& shifted) {
     const Glyph& base = Base(shifted.base);
-    Glyph glyph = Moved(base, shifted.dx, shifted.dy);
+    Glyph glyph = Moved(base, X(shifted.dx), shifted.dy);
     glyph.left = base.left;
     glyph.right = base.right;
     return glyph;
@@ -199,6 +326,7 @@ class FontBuilder {
   const StrokeFontDefinition& font_;
   const std::filesystem::path& hersheyDir_;
   const Recipes& recipes_;
+  const PixelGlyphs* pixelGlyphs_;
   std::map<int, Glyph> glyphs_;
   Glyph dotlessI_;
   CellGeometry cell_;
@@ -208,8 +336,8 @@ class FontBuilder {
 
 std::map<int, Glyph> BuildStrokeFont(const StrokeFontDefinition& font,
                                      const std::filesystem::path& hersheyDir,
-                                     const Recipes& recipes) {
-  return FontBuilder(font, hersheyDir, recipes).Build();
+                                     const Recipes& recipes, const PixelGlyphs* pixelGlyphs) {
+  return FontBuilder(font, hersheyDir, recipes, pixelGlyphs).Build();
 }
 
 }  // namespace fontgen

@@ -24,6 +24,12 @@ struct StrokeFontDefinition {
   int widthNumerator = 1;  // the font's width against the Hershey design
   int widthDenominator = 1;
   int blankPercent = 100;  // the blank's width against the Hershey design
+  // Font x units per Hershey half unit (LITT counts tenths of a design pixel across).
+  int xScaleNumerator = 1;
+  int xScaleDenominator = 1;
+  // A file of glyphs drawn on the design pixel grid that replace the Hershey ones; empty for
+  // none.
+  std::string pixelGlyphs = "";
 };
 
 // CP437 codes of the Greek letters: α Γ π Σ σ µ τ Φ Θ Ω δ φ ε.
