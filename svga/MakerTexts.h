@@ -5,7 +5,7 @@
 namespace svga {
 
 // The maker's and author's own lines: copyright, address, credits and notices.
-inline constexpr std::string_view kMenuCopyright = "Version 1.1  (c) Tarvo ELECTRONIC";
+inline constexpr std::string_view kMenuCopyright = "Version 1.1  (c) Tarvo";
 inline constexpr std::string_view kAuthorCopyright = "(c) Tarvo ELECTRONIC Entwicklung";
 inline constexpr std::string_view kUsageCredit = "(c) Tarvo Entwicklung";
 inline constexpr std::string_view kCaptionMark = " (c) Tarvo";

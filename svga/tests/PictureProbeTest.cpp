@@ -106,9 +106,10 @@ TEST_P(CaptionTest, SizeAndRowFollowTheWidth) {
       }
     }
   }
-  // The digits' ink begins on the text's top row or just below it.
+  // The ink begins on the text's top row or a few rows below it (the cap line lies one
+  // descender depth below the top row).
   EXPECT_GE(top, GetParam().y);
-  EXPECT_LE(top, GetParam().y + 2);
+  EXPECT_LE(top, GetParam().y + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWidth, CaptionTest,

@@ -72,7 +72,7 @@ const BuildTexts kGerman{
     .infoTitle = "Copyright-Info V1.0",
     .infoSubtitle = "Super V G A Testbildprogramme....",
     .driverCreditLine = "BGI-Bildschirmtreiber (C) SoftArt",
-    .authorCopyrightLine = "Programm (C) Tarvo ELECTRONIC Entwicklung",
+    .authorCopyrightLine = "Programm (C) Tarvo Entwicklung",
     .infoContinueLine = "---- Weiter mit der Spacetaste ----",
     .infoContinueX = 130,
     .copyingNotice = kCopyingNotice,

@@ -71,7 +71,7 @@ const BuildTexts kEnglish{
     .infoTitle = "Copyright info V1.1",
     .infoSubtitle = "Super V G A test pattern program....",
     .driverCreditLine = "BGI display drivers (C) SoftArt",
-    .authorCopyrightLine = "Program (C) Tarvo ELECTRONIC Entwicklung",
+    .authorCopyrightLine = "Program (C) Tarvo Entwicklung",
     .infoContinueLine = "To continue press space bar",
     .infoContinueX = 170,
     .copyingNotice = kCopyingNotice,

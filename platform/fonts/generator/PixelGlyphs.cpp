@@ -103,6 +103,7 @@ class PixelGlyphParser {
       if (comma == std::string::npos) Fail("expected x,y but found '" + word + "'");
       strokes.back().push_back({Number(word.substr(0, comma)), Number(word.substr(comma + 1))});
     }
+    if (strokes.size() == 1 && strokes.back().empty()) return {};  // a glyph without ink
     if (strokes.back().empty()) Fail("empty stroke");
     return strokes;
   }
