@@ -112,7 +112,7 @@ class FontBuilder {
     for (const PixelStroke& stroke : strokes) {
       if (stroke.size() == 1) {
         const Point centre = FromPixel(stroke[0], dx);
-        const int rx = static_cast<int>(std::lround(0.3 * XUnitsPerPixel()));
+        const int rx = static_cast<int>(std::lround(0.2 * XUnitsPerPixel()));
         for (int dy : {-kHalfUnits, 0, kHalfUnits}) {
           glyph.strokes.push_back({{centre.x - rx, centre.y + dy}, {centre.x + rx, centre.y + dy}});
         }
@@ -121,6 +121,18 @@ class FontBuilder {
       std::vector<Point>& added = glyph.strokes.emplace_back();
       for (PixelPoint p : stroke) added.push_back(FromPixel(p, dx));
     }
+  }
+
+  // An accent centred over a glyph drawn on the grid, each point moved onto a whole column
+  // counted from the glyph's left ink column, so that its dots stay apart.
+  std::vector<PixelStroke> OnColumns(const Glyph& base, const std::vector<PixelStroke>& accent) {
+    const InkBox ink = InkOf(base);
+    const double middle = std::round((ink.maxX - ink.minX) / XUnitsPerPixel()) / 2;
+    std::vector<PixelStroke> placed = accent;
+    for (PixelStroke& stroke : placed) {
+      for (PixelPoint& p : stroke) p.x = std::floor(middle + p.x + 0.5);
+    }
+    return placed;
   }
 
   Glyph FromPixels(int code, const PixelGlyph& drawn) const {
@@ -243,20 +255,15 @@ class FontBuilder {
 
   Glyph Make(const ComposedGlyph& composed) {
     Glyph glyph = Base(composed.base);
-    const InkBox baseInk = InkOf(glyph);
-    const int middle = (baseInk.minX + baseInk.maxX) / 2;
     if (pixelGlyphs_) {
       // The grid's own accent, its "-high" form over capitals.
       const auto& own = pixelGlyphs_->accents;
-      const auto high = own.find(composed.accent + "-high");
-      if (composed.high && high != own.end()) {
-        AddPixelStrokes(glyph, high->second, middle);
-        return glyph;
+      auto accent = own.find(composed.accent + (composed.high ? "-high" : ""));
+      if (accent == own.end() && composed.high && own.count(composed.accent)) {
+        throw Error("accent '" + composed.accent + "' has no -high form");
       }
-      const auto low = own.find(composed.accent);
-      if (low != own.end()) {
-        AddPixelStrokes(glyph, low->second, middle);
-        if (composed.high) throw Error("accent '" + composed.accent + "' has no -high form");
+      if (accent != own.end()) {
+        AddPixelStrokes(glyph, OnColumns(glyph, accent->second), InkOf(glyph).minX);
         return glyph;
       }
     }

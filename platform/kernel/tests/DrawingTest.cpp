@@ -72,6 +72,18 @@ TEST_F(Drawing, RectangleCornersInAnyOrderDrawTheSameOutline) {
   EXPECT_EQ(kernel.GetPixel(69, 284), 0);
 }
 
+TEST_F(Drawing, AThickRectangleSetsAllFourOuterCorners) {
+  Open640x480();
+  kernel.SetLineStyle(kSolidLine, 1, kThickWidth);
+  kernel.Rectangle(600, 473, 40, 380);
+  for (auto [x, y] : {std::pair{39, 379}, std::pair{601, 379}, std::pair{39, 474},
+                      std::pair{601, 474}, std::pair{41, 381}, std::pair{599, 472}}) {
+    EXPECT_EQ(kernel.GetPixel(x, y), 15) << x << "," << y;
+  }
+  EXPECT_EQ(kernel.GetPixel(42, 382), 0);
+  EXPECT_EQ(kernel.GetPixel(38, 378), 0);
+}
+
 TEST_F(Drawing, ExtremeCoordinatesAreClippedWithoutStrayWrites) {
   Open640x480();
   const int extremes[] = {-32768, -1000, -1, 0, 639, 640, 32767, INT_MIN, INT_MAX};
