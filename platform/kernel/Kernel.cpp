@@ -11,6 +11,7 @@
 #include "platform/kernel/Ellipse.h"
 #include "platform/kernel/Raster.h"
 #include "platform/kernel/TextDrawing.h"
+#include "platform/kernel/TextProbe.h"
 
 namespace kernel {
 namespace {
@@ -142,6 +143,7 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   }
   open_ = true;
   ResetState();
+  if (TextProbe* probe = CurrentTextProbe()) probe->NewScreen(entry.width, entry.height);
   result_ = grOk;
   driver = static_cast<std::int16_t>(kUserDriverBase + (chosen - drivers_.data()));
   mode = static_cast<std::int16_t>(chosenMode);
@@ -173,6 +175,9 @@ void Kernel::CloseGraph() {
 
 void Kernel::ClearDevice() {
   std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
+  if (TextProbe* probe = CurrentTextProbe()) {
+    probe->NewScreen(screen_.graphics.width, screen_.graphics.height);
+  }
   state_.x = 0;
   state_.y = 0;
 }

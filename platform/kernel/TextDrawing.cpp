@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/fonts/FontImages.h"
+#include "platform/kernel/TextProbe.h"
 
 namespace kernel {
 namespace {
@@ -126,63 +127,122 @@ struct Placement {
   }
 };
 
+// The pixels a glyph touches, in screen coordinates.
+struct GlyphBox {
+  long long left = std::numeric_limits<long long>::max();
+  long long top = std::numeric_limits<long long>::max();
+  long long right = std::numeric_limits<long long>::min();
+  long long bottom = std::numeric_limits<long long>::min();
+  void Include(long long x, long long y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+};
+
+// Draws one glyph whose origin lies `origin` pixels along the line; returns its box.
+GlyphBox DrawGlyph(Raster& raster, const Placement& place, const StrokeScale& scale,
+                   const StrokeFont& font, std::uint8_t code, long long origin,
+                   std::uint8_t colour) {
+  GlyphBox box;
+  long long lastA = 0;
+  long long lastB = 0;
+  for (const StrokeFont::Point& p : font.Glyph(code)) {
+    const long long a = origin + scale.Along(p.x);
+    const long long b = scale.Down(p.y);
+    if (p.pen == StrokeFont::Pen::Draw) {
+      raster.ThinLine(static_cast<long>(place.ScreenX(lastA, lastB)),
+                      static_cast<long>(place.ScreenY(lastA, lastB)),
+                      static_cast<long>(place.ScreenX(a, b)),
+                      static_cast<long>(place.ScreenY(a, b)), colour);
+    } else if (p.pen == StrokeFont::Pen::Box) {
+      place.Fill(raster, lastA, a, lastB, b, colour);
+    }
+    box.Include(place.ScreenX(a, b), place.ScreenY(a, b));
+    lastA = a;
+    lastB = b;
+  }
+  return box;
+}
+
+// Draws the glyph again into the probe's canvas and reports it.
+void Report(TextProbe& probe, const Placement& place, const StrokeScale& scale,
+            const TextStyle& style, const StrokeFont& font, std::uint8_t code, long long origin) {
+  Raster canvas(probe.Canvas());
+  Placement moved = place;
+  moved.x += TextProbe::kMargin;
+  moved.y += TextProbe::kMargin;
+  const GlyphBox box = DrawGlyph(canvas, moved, scale, font, code, origin, 1);
+  if (box.left > box.right) return;  // no ink
+  probe.Glyph({code, font.Number(), style, static_cast<long>(box.left - TextProbe::kMargin - 1),
+               static_cast<long>(box.top - TextProbe::kMargin - 1),
+               static_cast<long>(box.right - TextProbe::kMargin + 1),
+               static_cast<long>(box.bottom - TextProbe::kMargin + 1)});
+}
+
 void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
                     std::string_view text, std::uint8_t colour) {
   const StrokeScale scale(style, font);
   const bool turned = style.direction == kVerticalText;
   const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
+  TextProbe* probe = CurrentTextProbe();
   long long pen = 0;
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
     // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it
     // stands in the line.
     const long long origin = scale.Along(pen);
-    long long lastA = 0;
-    long long lastB = 0;
-    for (const StrokeFont::Point& p : font.Glyph(code)) {
-      const long long a = origin + scale.Along(p.x);
-      const long long b = scale.Down(p.y);
-      if (p.pen == StrokeFont::Pen::Draw) {
-        raster.ThinLine(static_cast<long>(place.ScreenX(lastA, lastB)),
-                        static_cast<long>(place.ScreenY(lastA, lastB)),
-                        static_cast<long>(place.ScreenX(a, b)),
-                        static_cast<long>(place.ScreenY(a, b)), colour);
-      } else if (p.pen == StrokeFont::Pen::Box) {
-        place.Fill(raster, lastA, a, lastB, b, colour);
-      }
-      lastA = a;
-      lastB = b;
-    }
+    DrawGlyph(raster, place, scale, font, code, origin, colour);
+    if (probe) Report(*probe, place, scale, style, font, code, origin);
     pen += font.Advance(code);
+  }
+}
+
+// Draws one 8 x 8 glyph whose cell starts `start` pixels along the line.
+void DrawCell(Raster& raster, const Placement& place, std::uint8_t code, long long start,
+              long long n, std::uint8_t colour) {
+  const auto cells = fonts::Bitmap8x8();
+  for (int row = 0; row < kCellSize; ++row) {
+    const std::uint8_t bits =
+        cells[static_cast<std::size_t>(code) * kCellSize + static_cast<std::size_t>(row)];
+    for (int column = 0; column < kCellSize;) {
+      if (!(bits & (0x80U >> column))) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end < kCellSize && (bits & (0x80U >> end))) ++end;
+      place.Fill(raster, start + column * n, start + end * n, row * n, (row + 1) * n, colour);
+      column = end;
+    }
   }
 }
 
 void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
                     std::uint8_t colour) {
-  const auto cells = fonts::Bitmap8x8();
   const long long n = BitmapScale(style);
   const long long cell = kCellSize * n;
   const bool turned = style.direction == kVerticalText;
   // The unturned text covers pixels 0 to width - 1 along its line.
   const Placement place{x, y, turned, static_cast<long long>(text.size()) * cell - 1};
+  TextProbe* probe = CurrentTextProbe();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<std::uint8_t>(text[i]);
     if (code < ' ' || code == 255) continue;
     const long long start = static_cast<long long>(i) * cell;
-    for (int row = 0; row < kCellSize; ++row) {
-      const std::uint8_t bits =
-          cells[static_cast<std::size_t>(code) * kCellSize + static_cast<std::size_t>(row)];
-      for (int column = 0; column < kCellSize;) {
-        if (!(bits & (0x80U >> column))) {
-          ++column;
-          continue;
-        }
-        int end = column;
-        while (end < kCellSize && (bits & (0x80U >> end))) ++end;
-        place.Fill(raster, start + column * n, start + end * n, row * n, (row + 1) * n, colour);
-        column = end;
-      }
-    }
+    DrawCell(raster, place, code, start, n, colour);
+    if (!probe) continue;
+    Raster canvas(probe->Canvas());
+    Placement moved = place;
+    moved.x += TextProbe::kMargin;
+    moved.y += TextProbe::kMargin;
+    DrawCell(canvas, moved, code, start, n, 1);
+    GlyphBox box;
+    box.Include(place.ScreenX(start, 0), place.ScreenY(start, 0));
+    box.Include(place.ScreenX(start + cell, cell), place.ScreenY(start + cell, cell));
+    probe->Glyph({code, 0, style, static_cast<long>(box.left - 1), static_cast<long>(box.top - 1),
+                  static_cast<long>(box.right + 1), static_cast<long>(box.bottom + 1)});
   }
 }
 
