@@ -82,7 +82,12 @@ int DrawCodeTable(host::FrameBuffer& frame, const Font& font, const TextStyle& s
   const int height = kernel::TextHeight(style, stroked);
   const int width =
       std::max(kernel::TextWidth(style, stroked, "W"), kernel::TextWidth(style, stroked, "0")) + 6;
-  const std::string label = std::string(font.label) + " size " + std::to_string(style.size);
+  std::string label = std::string(font.label) + " size " + std::to_string(style.size);
+  if (style.size == 0) {
+    label += " (" + std::to_string(style.multX) + ", " + std::to_string(style.divX) + ", " +
+             std::to_string(style.multY) + ", " + std::to_string(style.divY) + ")";
+  }
+  if (style.direction == kernel::kVerticalText) label += " turned";
   kernel::DrawText(raster, TextStyle{}, nullptr, 4, top, label, kInk);
   top += 12;
   for (int row = 0; row < 7; ++row) {
@@ -99,11 +104,9 @@ int DrawCodeTable(host::FrameBuffer& frame, const Font& font, const TextStyle& s
   return top + 7 * (height + 6) + 8;
 }
 
-int DrawSamples(host::FrameBuffer& frame, const Font& font, int size, int top) {
+int DrawSamples(host::FrameBuffer& frame, const Font& font, TextStyle style, int top) {
   kernel::Raster raster(frame);
   const StrokeFont* stroked = font.stroked ? &*font.stroked : nullptr;
-  TextStyle style;
-  style.size = size;
   const char* lines[] = {
       "Höhere Auflösungen können von VGA-Karten mit 512KB, 1MB o. 2MB",
       "ÄÖÜ äöü ß Straße Größe Maß  àáâåçéèêëïîìñ ÇÉÑÅÆæ ¢£¥ƒ ¿¡ «» ⌂ ½ ¼ ª º ⌐ ¬ ₧",
@@ -114,15 +117,25 @@ int DrawSamples(host::FrameBuffer& frame, const Font& font, int size, int top) {
       "║ ║ ║ │ │ │ │ │ │ ║ ║ ║",
       "╚═╩═╝ └─┴─┘ ╘═╧═╛ ╙─╨─╜",
   };
-  const int height = kernel::TextHeight(style, stroked);
+  TextStyle flat = style;
+  flat.direction = kernel::kHorizontalText;
+  const int height = kernel::TextHeight(flat, stroked);
   for (const char* line : lines) {
-    kernel::DrawText(raster, style, stroked, 4, top, host::Utf8ToCp437(line), kInk);
+    kernel::DrawText(raster, flat, stroked, 4, top, host::Utf8ToCp437(line), kInk);
     top += height;
   }
-  TextStyle turned = style;
-  turned.direction = kernel::kVerticalText;
-  kernel::DrawText(raster, turned, stroked, frame.width - 2 * height, 4, "lightmagenta", kInk);
-  return top + 8;
+  if (style.direction != kernel::kVerticalText) return top + 8;
+  // Turned: every code in columns of 32, read bottom to top.
+  top += 8;
+  int bottom = top;
+  for (int column = 0; column < 7; ++column) {
+    std::string codes;
+    for (int code = 32 + 32 * column; code < 64 + 32 * column && code <= 254; ++code)
+      codes.push_back(static_cast<char>(code));
+    kernel::DrawText(raster, style, stroked, 4 + column * (height + 8), top, codes, kInk);
+    bottom = std::max(bottom, top + kernel::TextWidth(style, stroked, codes) + 2);
+  }
+  return bottom + 8;
 }
 
 // The logo of the start picture, drawn through the kernel as the program draws it.
@@ -205,25 +218,65 @@ int main(int argc, char** argv) {
   fonts.push_back({"LITT", StrokeFont::FromImage(fonts::SmallImage())});
   fonts.push_back({"SANS", StrokeFont::FromImage(fonts::SansSerifImage())});
   fonts.push_back({"EURO", StrokeFont::FromImage(fonts::EuroImage())});
-  const int sizes[5][2] = {{1, 2}, {1, 4}, {4, 6}, {1, 4}, {1, 4}};
-  bool ok = true;
-  for (std::size_t i = 0; i < fonts.size(); ++i) {
-    if (i > 0 && !fonts[i].stroked) {
-      std::cerr << "font_sheet: image of " << fonts[i].label << " not accepted\n";
+  for (const Font& font : fonts) {
+    if (&font != &fonts.front() && !font.stroked) {
+      std::cerr << "font_sheet: image of " << font.label << " not accepted\n";
       return 1;
     }
-    host::FrameBuffer frame = Paper(1600, 2400);
-    int top = 4;
-    for (int size : sizes[i]) {
-      TextStyle style;
-      style.size = size;
-      top = DrawCodeTable(frame, fonts[i], style, top);
-    }
-    top = DrawSamples(frame, fonts[i], i == 2 ? 6 : sizes[i][1], top);
+  }
+  // Each font at every size the programs pass (font 0 and SANS, which no text uses, at 1 and 4).
+  struct Sheet {
+    std::size_t font;
+    TextStyle style;
+    const char* file;
+  };
+  const auto sized = [](int size, int direction = kernel::kHorizontalText) {
+    TextStyle style;
+    style.size = size;
+    style.direction = direction;
+    return style;
+  };
+  const auto user = [](int mx, int dx, int my, int dy) {
+    TextStyle style;
+    style.size = 0;
+    style.multX = mx;
+    style.divX = dx;
+    style.multY = my;
+    style.divY = dy;
+    return style;
+  };
+  const Sheet sheets[] = {
+      {0, sized(1), "font0-1"},
+      {1, sized(4), "TRIP-4"},
+      {1, sized(5), "TRIP-5"},
+      {2, sized(1), "LITT-1"},
+      {2, sized(4), "LITT-4"},
+      {2, sized(5), "LITT-5"},
+      {2, sized(5, kernel::kVerticalText), "LITT-5-turned"},
+      {2, sized(6), "LITT-6"},
+      {2, sized(7), "LITT-7"},
+      {2, sized(9), "LITT-9"},
+      {2, user(5, 1, 2, 1), "LITT-user-5-1-2-1"},
+      {3, sized(4), "SANS-4"},
+      {4, sized(6), "EURO-6"},
+      {4, user(2, 1, 3, 4), "EURO-user-2-1-3-4"},
+  };
+  bool ok = true;
+  for (const Sheet& sheet : sheets) {
+    const Font& font = fonts[sheet.font];
+    const StrokeFont* stroked = font.stroked ? &*font.stroked : nullptr;
+    TextStyle flat = sheet.style;
+    flat.direction = kernel::kHorizontalText;
+    const int cell =
+        std::max(kernel::TextWidth(flat, stroked, "W"), kernel::TextWidth(flat, stroked, "0")) + 6;
+    const int width = std::max(640, 8 + 32 * cell);
+    host::FrameBuffer frame = Paper(width, 8000);
+    int top = DrawCodeTable(frame, font, flat, 4);
+    top = DrawSamples(frame, font, sheet.style, top);
     frame.height = std::min(top, frame.height);
     frame.pixels.resize(static_cast<std::size_t>(frame.width) *
                         static_cast<std::size_t>(frame.height));
-    ok = WritePng(folder / (std::string(fonts[i].label).substr(0, 4) + ".png"), frame) && ok;
+    ok = WritePng(folder / (std::string(sheet.file) + ".png"), frame) && ok;
   }
   ok = WriteLogo(folder / "logo.png") && ok;
   return ok ? 0 : 1;
