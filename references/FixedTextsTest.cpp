@@ -93,5 +93,20 @@ TEST(FixedTexts, LinesEndBeforeTheirFramesAndFields) {
   }
 }
 
+TEST(FixedTexts, TheHuepixMenuNumbersStandBetweenTheirBrackets) {
+  // "F4 Modi 1 (  )  F8 Modi 5 (  )": two-digit mode numbers drawn at x = 75 and 169.
+  const host::FrameBuffer frame = ScreenAfter("huepix-27-33-36-17-18-43-74", "");
+  const int white = 15;
+  const int green = 10;
+  for (int slot : {75, 169}) {
+    const auto digits = InkRuns(frame, slot, slot + 20, 100, 110, green);
+    ASSERT_EQ(digits.size(), 2U) << slot;
+    const auto brackets = InkRuns(frame, slot - 8, digits.back().second + 8, 100, 110, white);
+    ASSERT_EQ(brackets.size(), 2U) << slot << ": ( and )";
+    EXPECT_LT(brackets.front().second, digits.front().first - 1) << slot << ": ( before";
+    EXPECT_GT(brackets.back().first, digits.back().second + 1) << slot << ": ) after";
+  }
+}
+
 }  // namespace
 }  // namespace references
