@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/Cp437.h"
+#include "platform/kernel/TextProbe.h"
 #include "platform/kernel/tests/TextCanvas.h"
 
 namespace kernel::testing {
@@ -130,6 +131,48 @@ TEST(GlyphLegibility, DiaeresisDotsAreSolidAtTheLargestSizes) {
       EXPECT_EQ(RunsInRow(p, row), 2) << font->FileName() << " row " << row;
     }
   }
+}
+
+// Records where the glyphs' ink lies in its canvas, in screen coordinates.
+class InkRecorder : public TextProbe {
+ public:
+  void NewScreen(int width, int height) override {
+    canvas.width = width + 2 * kMargin;
+    canvas.height = height + 2 * kMargin;
+    canvas.pixels.assign(
+        static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height), 0);
+  }
+  host::FrameBuffer& Canvas() override { return canvas; }
+  void Glyph(const GlyphDrawn& glyph) override {
+    codes.push_back(glyph.code);
+    for (long y = glyph.top; y <= glyph.bottom; ++y) {
+      for (long x = glyph.left; x <= glyph.right; ++x) {
+        if (canvas.At(static_cast<int>(x + kMargin), static_cast<int>(y + kMargin)) == 0) continue;
+        leftmost = std::min(leftmost, x);
+        lit += 1;
+      }
+    }
+  }
+  host::FrameBuffer canvas;
+  std::string codes;
+  long leftmost = 1000;
+  long lit = 0;
+};
+
+TEST(TextProbe, SeesEveryGlyphUnclippedWhereTheScreenCutsIt) {
+  const StrokedFonts fonts;
+  InkRecorder recorder;
+  recorder.NewScreen(640, 480);
+  SetTextProbe(&recorder);
+  TextCanvas screen;
+  screen.Draw(Style(5), &fonts.small, -3, 20, "H i");
+  screen.Draw(Style(1), nullptr, 630, 40, "AB");
+  SetTextProbe(nullptr);
+  const long onScreen = screen.Lit().count;
+  screen.Draw(Style(5), &fonts.small, 10, 60, "unseen");
+  EXPECT_EQ(recorder.codes, "HiAB") << "blanks have no ink; nothing is seen without a probe";
+  EXPECT_EQ(recorder.leftmost, -3) << "the H's stem, left of the screen";
+  EXPECT_GT(recorder.lit, onScreen) << "the canvas holds what the screen edges cut";
 }
 
 }  // namespace
