@@ -3,6 +3,7 @@
 
 #include "platform/fonts/FontImages.h"
 #include "platform/host/DisplayHost.h"
+#include "platform/sdl/ModeWatcher.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/VideoDriverChoice.h"
 
@@ -11,10 +12,12 @@ namespace host {
 std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_view program,
                                       const Screen& screen, std::ostream& echo,
                                       std::ostream& errors, NoDisplay& whyNot) {
-  if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   sdl::WindowSetup setup;
   setup.windowed = options.window;
   setup.modeset = !options.noModeset && !sdl::OnWaylandDesktop();
+  // The watcher is forked before SDL starts any thread.
+  if (!setup.windowed && setup.modeset && sdl::OnX11Desktop()) sdl::ModeWatcher::Start();
+  if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   setup.display = options.display;
   setup.title = std::string(program);
   return std::make_unique<sdl::SdlHost>(setup, screen, echo, errors, fonts::TextMode8x16());

@@ -30,10 +30,7 @@ SdlHost::SdlHost(const WindowSetup& setup, const host::Screen& screen, std::ostr
       start_(std::chrono::steady_clock::now()),
       text_(font) {}
 
-SdlHost::~SdlHost() {
-  restoreGuard_.Watch(nullptr);
-  window_.reset();
-}
+SdlHost::~SdlHost() { window_.reset(); }
 
 std::int64_t SdlHost::NowMicros() const {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
@@ -83,7 +80,6 @@ bool SdlHost::OpenWindow() {
             << "); run with --headless to draw into files\n";
     return false;
   }
-  if (!setup_.windowed && setup_.modeset) restoreGuard_.Watch(window_->Handle());
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   return true;
@@ -103,7 +99,6 @@ bool SdlHost::ShowMode(const host::Screen& screen) {
 }
 
 void SdlHost::CloseGraphics() {
-  restoreGuard_.Watch(nullptr);
   window_.reset();
   presentWanted_ = false;
 }

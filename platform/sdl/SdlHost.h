@@ -13,7 +13,6 @@
 #include "platform/host/Screen.h"
 #include "platform/host/TextScreenImage.h"
 #include "platform/sdl/KeyTranslator.h"
-#include "platform/sdl/ModeRestore.h"
 #include "platform/sdl/Speaker.h"
 #include "platform/sdl/TextScreenPicture.h"
 #include "platform/sdl/Window.h"
@@ -64,7 +63,6 @@ class SdlHost : public host::Host {
   std::ostream& echo_;
   std::ostream& errors_;
   std::chrono::steady_clock::time_point start_;
-  ModeRestoreGuard restoreGuard_;
   std::unique_ptr<Window> window_;
   bool windowFailed_ = false;
   TextScreenPicture text_;

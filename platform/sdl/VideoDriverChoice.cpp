@@ -89,4 +89,10 @@ bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot) 
 
 bool OnWaylandDesktop() { return Set("WAYLAND_DISPLAY"); }
 
+bool OnX11Desktop() {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (named != nullptr && *named != '\0') return std::string_view(named) == "x11";
+  return Set("DISPLAY") && !OnWaylandDesktop();
+}
+
 }  // namespace sdl

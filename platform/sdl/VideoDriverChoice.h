@@ -22,4 +22,7 @@ bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot);
 // A Wayland desktop only pretends to switch modes, also for X11 programs on it.
 bool OnWaylandDesktop();
 
+// SDL will take X11: DISPLAY is set, no Wayland desktop, and SDL_VIDEODRIVER names no other.
+bool OnX11Desktop();
+
 }  // namespace sdl

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/ModeChoice.h"
 #include "platform/sdl/OfferedModes.h"
+#include "platform/sdl/X11FullScreen.h"
 
 namespace sdl {
 namespace {
@@ -42,22 +43,43 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
     return nullptr;
   }
 
+  // On X11 the host makes full screen itself: SDL would switch the whole X screen, and without
+  // a window manager its full-screen window keeps its first size and place.
+  std::unique_ptr<X11FullScreen> x11;
+  if (driver == "x11" && !setup.windowed)
+    x11 = X11FullScreen::ForDisplay(setup.display, setup.modeset);
+
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   Size size = picture;
-  if (setup.windowed) {
+  int x = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(setup.display));
+  int y = x;
+  if (x11) {
+    // The first picture's mode is the first mode set; the window shows once it can draw.
+    const Area area = x11->SwitchFor(picture);
+    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    size = {area.width, area.height};
+    x = area.x;
+    y = area.y;
+  } else if (setup.windowed) {
     flags |= SDL_WINDOW_RESIZABLE;
     size = FittingWindowSize(picture, setup.display);
   } else {
     flags |= setup.modeset ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // At the size of the mode it will get, so that SDL does not pass through another first.
+    if (setup.modeset) {
+      const std::vector<OfferedMode> offered = OfferedModes(setup.display);
+      if (const auto chosen = ChooseMode(offered, picture.width, picture.height, 0)) {
+        size = {chosen->width, chosen->height};
+      }
+    }
   }
-  const int position = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(setup.display));
-  SDL_Window* handle =
-      SDL_CreateWindow(setup.title.c_str(), position, position, size.width, size.height, flags);
+  SDL_Window* handle = SDL_CreateWindow(setup.title.c_str(), x, y, size.width, size.height, flags);
   if (handle == nullptr) {
     error = SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<Window> window(new Window(setup, handle));
+  window->x11_ = std::move(x11);
   window->renderer_ =
       SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (window->renderer_ == nullptr) {
@@ -74,7 +96,15 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
                std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
                size.width, size.height);
-  window->SetPictureSize(picture);
+  window->picture_ = picture;
+  if (window->x11_) {
+    // A renderer may have made the window anew: the state goes on the one that shows.
+    X11FullScreen::AskForFullScreen(handle);
+    SDL_ShowWindow(handle);
+    window->x11_->Cover(handle, window->renderer_);
+  } else {
+    window->SetPictureSize(picture);
+  }
   if (!setup.windowed) SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
   return window;
 }
@@ -84,8 +114,9 @@ Window::Window(const WindowSetup& setup, SDL_Window* window) : setup_(setup), wi
 Window::~Window() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  // Leaving full screen puts the display's own mode back.
+  // Leaving full screen puts the display's own mode back (on X11 the RandR output does).
   SDL_DestroyWindow(window_);
+  x11_.reset();
 }
 
 void Window::NoteResized(int width, int height) {
@@ -115,6 +146,11 @@ void Window::SetPictureSize(Size picture) {
       SDL_SetWindowSize(window_, size.width, size.height);
       KeepOnDisplay(size);
     }
+    return;
+  }
+  if (x11_) {
+    x11_->SwitchFor(picture);
+    x11_->Cover(window_, renderer_);
     return;
   }
   if (setup_.modeset) SwitchMode(picture);
@@ -228,6 +264,7 @@ bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& heigh
 }
 
 std::int64_t Window::RefreshMicros() const {
+  if (x11_) return 1000000 / (x11_->RefreshHz() > 0 ? x11_->RefreshHz() : kFallbackRefreshHz);
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
   int hz = kFallbackRefreshHz;

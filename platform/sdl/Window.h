@@ -9,6 +9,7 @@
 
 #include "platform/sdl/PaletteExpansion.h"
 #include "platform/sdl/PictureArea.h"
+#include "platform/sdl/X11FullScreen.h"
 
 namespace sdl {
 
@@ -62,6 +63,7 @@ class Window {
 
   WindowSetup setup_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<X11FullScreen> x11_;  // full screen on X11, made by the host
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;

@@ -246,7 +246,7 @@ void FullScreenThen(void (*die)()) {
   die();
 }
 
-TEST(ModeRestoreDeathTest, CrashesAndASecondStopSignalStillEndTheProcess) {
+TEST(EndOfRunDeathTest, CrashesAndASecondStopSignalStillEndTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(FullScreenThen([] { raise(SIGSEGV); }), ::testing::KilledBySignal(SIGSEGV), "");
   EXPECT_EXIT(FullScreenThen([] { std::abort(); }), ::testing::KilledBySignal(SIGABRT), "");

@@ -1,0 +1,158 @@
+#include "platform/sdl/ModeWatcher.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/sdl/RandrCrtc.h"
+
+namespace sdl {
+namespace {
+
+enum class Kind : std::uint32_t { Hold = 1, GivenBack = 2 };
+
+struct Message {
+  Kind kind = Kind::Hold;
+  CrtcSetting setting;
+};
+
+int runSide = -1;  // the run's end of the socket
+
+bool Logging() {
+  const char* value = std::getenv("TARVO_SDL_LOG");
+  return value != nullptr && *value != '\0';
+}
+
+void Log(const char* format, ...) {
+  if (!Logging()) return;
+  char text[300];
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vsnprintf(text, sizeof text - 1, format, arguments);
+  va_end(arguments);
+  if (length <= 0) return;
+  const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(length), sizeof text - 2);
+  text[size] = '\n';
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text, size + 1);
+}
+
+// The watcher is a copy of the run: it must not run the run's exit handlers or flush its
+// buffers, so every way out of it is _exit.
+extern "C" int EndOnLostConnection(Display*) { _exit(0); }
+extern "C" int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+void PutBack(const CrtcSetting& original) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    Log("mode watcher: the X server is gone; nothing to put back");
+    return;
+  }
+  XSetIOErrorHandler(EndOnLostConnection);
+  XSetErrorHandler(IgnoreXError);
+  const std::optional<CrtcSetting> now = ReadCrtcSetting(display, original.crtc);
+  if (now && now->SameCrtc(original) && now->screenWidth == original.screenWidth &&
+      now->screenHeight == original.screenHeight) {
+    Log("mode watcher: crtc 0x%x already shows %s", original.crtc, Describe(original).c_str());
+  } else {
+    const bool done = ApplyCrtcSetting(display, original);
+    Log("mode watcher: the run ended in %s; %s %s",
+        now ? Describe(*now).c_str() : "an unknown mode", done ? "restored" : "could not restore",
+        Describe(original).c_str());
+  }
+  XCloseDisplay(display);
+}
+
+[[noreturn]] void Watch(int socket) {
+  std::optional<CrtcSetting> held;
+  while (true) {
+    Message message;
+    const ssize_t got = recv(socket, &message, sizeof message, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got == static_cast<ssize_t>(sizeof message)) {
+      if (message.kind == Kind::Hold && !held) held = message.setting;
+      if (message.kind == Kind::GivenBack && held && held->crtc == message.setting.crtc) {
+        held.reset();
+      }
+      continue;
+    }
+    // End of the socket: the run's process is gone.
+    break;
+  }
+  if (held) PutBack(*held);
+  _exit(0);
+}
+
+[[noreturn]] void BecomeWatcher(int socket) {
+  // Out of the run's session and process group: a hang-up of its terminal or a signal to its
+  // group does not reach the watcher.
+  setsid();
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+                           SIGABRT, SIGALRM, SIGCHLD}) {
+    std::signal(signal, SIG_DFL);
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  // Only the socket and stderr (for the log) stay open: a pipe the run writes into must not be
+  // held open by the watcher.
+  const int null = open("/dev/null", O_RDWR);
+  if (null >= 0) {
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+  }
+  if (socket != 3) {
+    dup2(socket, 3);
+    socket = 3;
+  }
+  close_range(4, ~0U, 0);
+  Watch(socket);
+}
+
+}  // namespace
+
+bool ModeWatcher::Start() {
+  if (runSide >= 0) return true;
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return false;
+  }
+  if (pid == 0) {
+    close(ends[0]);
+    BecomeWatcher(ends[1]);
+  }
+  close(ends[1]);
+  runSide = ends[0];
+  return true;
+}
+
+void ModeWatcher::Hold(const CrtcSetting& original) {
+  if (runSide < 0) return;
+  const Message message{Kind::Hold, original};
+  send(runSide, &message, sizeof message, MSG_NOSIGNAL);
+  Log("mode watcher: holds %s", Describe(original).c_str());
+}
+
+void ModeWatcher::GivenBack(std::uint32_t crtc) {
+  if (runSide < 0) return;
+  Message message{Kind::GivenBack, {}};
+  message.setting.crtc = crtc;
+  send(runSide, &message, sizeof message, MSG_NOSIGNAL);
+}
+
+}  // namespace sdl
