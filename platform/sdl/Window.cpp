@@ -56,7 +56,8 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   if (x11) {
     // The first picture's mode is the first mode set; the window shows once it can draw.
     const Area area = x11->SwitchFor(picture);
-    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    // Resizable: a fixed size would be a size hint that keeps a window manager from fitting it.
+    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     size = {area.width, area.height};
     x = area.x;
     y = area.y;
