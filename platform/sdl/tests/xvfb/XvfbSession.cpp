@@ -38,7 +38,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }
 
 pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-                const std::filesystem::path& out, const std::filesystem::path& err) {
+                const std::filesystem::path& out, const std::filesystem::path& err,
+                bool ownGroup = false) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -50,11 +51,18 @@ pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string
   std::vector<std::string> environment = Environment(env);
   std::vector<char*> argPointers = Pointers(words);
   std::vector<char*> envPointers = Pointers(environment);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (ownGroup) {
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+  }
   pid_t pid = -1;
-  if (posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argPointers.data(),
+  if (posix_spawn(&pid, words[0].c_str(), &actions, &attributes, argPointers.data(),
                   envPointers.data()) != 0) {
     pid = -1;
   }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -69,8 +77,24 @@ std::string ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-            const std::filesystem::path& out, const std::filesystem::path& err) {
-  return {SpawnWith(argv, env, out, err), out, err};
+            const std::filesystem::path& out, const std::filesystem::path& err, bool ownGroup) {
+  return {SpawnWith(argv, env, out, err, ownGroup), out, err};
+}
+
+std::optional<RgbPicture> ReadPpm(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string magic;
+  RgbPicture picture;
+  int maxValue = 0;
+  in >> magic >> picture.width >> picture.height >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 255 || picture.width <= 0 || picture.height <= 0) {
+    return std::nullopt;
+  }
+  picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+  in.read(reinterpret_cast<char*>(picture.rgb.data()), static_cast<long>(picture.rgb.size()));
+  if (!in) return std::nullopt;
+  return picture;
 }
 
 std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout) {
@@ -187,19 +211,7 @@ std::optional<RgbPicture> XvfbSession::Capture(const std::string& window) const 
   if (!Tool({"import", "-window", window, "-depth", "8", "ppm:" + file.string()})) {
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string magic;
-  RgbPicture picture;
-  int maxValue = 0;
-  in >> magic >> picture.width >> picture.height >> maxValue;
-  in.get();
-  if (magic != "P6" || maxValue != 255 || picture.width <= 0 || picture.height <= 0) {
-    return std::nullopt;
-  }
-  picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-  in.read(reinterpret_cast<char*>(picture.rgb.data()), static_cast<long>(picture.rgb.size()));
-  if (!in) return std::nullopt;
-  return picture;
+  return ReadPpm(file);
 }
 
 bool XvfbSession::Close(const std::string& window) const {

@@ -19,9 +19,11 @@ struct Child {
   std::filesystem::path err;
 };
 
-// Starts `argv` with `env` added to this process's environment.
+// Starts `argv` with `env` added to this process's environment; with `ownGroup`, in a process
+// group of its own.
 Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-            const std::filesystem::path& out, const std::filesystem::path& err);
+            const std::filesystem::path& out, const std::filesystem::path& err,
+            bool ownGroup = false);
 
 // The exit code (or -signal) of `child`, or nothing if it is still running after `timeout`;
 // then it is killed.
@@ -36,6 +38,9 @@ struct RgbPicture {
   int height = 0;
   std::vector<std::uint8_t> rgb;
 };
+
+// A binary PPM file (as `import` writes it), or nothing.
+std::optional<RgbPicture> ReadPpm(const std::filesystem::path& file);
 
 // An X server of its own (Xvfb, 1600 x 1200, 24 bit) for one test, with the tools to type into
 // and capture its windows.

@@ -1,0 +1,332 @@
+// The three programs full screen on a real X server with the dummy video driver, with and
+// without a window manager: the mode each picture gets (one switch per picture, none between),
+// the screen against the headless shots of the same keys, a second monitor switched alone,
+// --no-modeset and --list-modes, and the display's own mode back after every way a run ends.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "platform/host/ShotWriter.h"
+#include "platform/host/testing/PngFile.h"
+#include "platform/host/testing/TempFolder.h"
+#include "platform/sdl/tests/xorg/DummyXorg.h"
+#include "platform/sdl/tests/xorg/ShotComparison.h"
+
+namespace sdl::xorg {
+namespace {
+
+using namespace std::chrono_literals;
+using xvfb::Child;
+
+constexpr OutputMode kDesktop{1920, 1080};
+constexpr OutputMode kSecondDesktop{1024, 768};
+
+bool InCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Tokens(const std::string& keys) {
+  std::istringstream words(keys);
+  std::vector<std::string> tokens;
+  for (std::string token; words >> token;) tokens.push_back(token);
+  return tokens;
+}
+
+// A script token as xdotool names the key.
+std::string XdotoolKey(const std::string& token) {
+  static const std::map<std::string, std::string> named = {
+      {"Esc", "Escape"}, {"Space", "space"}, {"Enter", "Return"}};
+  if (const auto found = named.find(token); found != named.end()) return found->second;
+  if (token.rfind("Alt+", 0) == 0) {
+    std::string key = token.substr(4);
+    if (key.size() == 1) key[0] = static_cast<char>(std::tolower(key[0]));
+    return "alt+" + key;
+  }
+  return token;
+}
+
+// The mode the rule of docs/sdl.md picks on this server for a picture of this size: the exact
+// size where the server offers it, else the smallest 4:3 mode that holds the picture.
+OutputMode ModeForPicture(int width, int height) {
+  static const std::map<std::pair<int, int>, OutputMode> rule = {
+      {{320, 200}, {640, 480}}, {{640, 200}, {640, 480}},   {{640, 350}, {640, 350}},
+      {{640, 400}, {640, 400}}, {{640, 480}, {640, 480}},   {{720, 400}, {720, 400}},
+      {{800, 600}, {800, 600}}, {{1024, 768}, {1024, 768}}, {{1280, 1024}, {1280, 1024}}};
+  const auto found = rule.find({width, height});
+  return found != rule.end() ? found->second : OutputMode{};
+}
+
+struct ProgramRun {
+  std::string program;
+  std::vector<std::string> words;  // options and command words
+  std::string keys;
+  int exitCode = 0;
+};
+
+class FullScreen : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { StartServer(false); }
+
+  void StartServer(bool secondOutput) {
+    server_.reset();
+    server_ = std::make_unique<DummyXorg>(
+        folder_.Path(),
+        DummyXorg::Setup{.windowManager = GetParam(), .secondOutput = secondOutput});
+    if (server_->Error().empty()) return;
+    if (InCi()) FAIL() << "CI=true and no dummy X server: " << server_->Error();
+    GTEST_SKIP() << "full-screen tests on the dummy X server skipped, not passed: "
+                 << server_->Error();
+  }
+
+  std::filesystem::path HeadlessShots(const ProgramRun& run) {
+    const std::filesystem::path shots = folder_ / "headless";
+    std::filesystem::remove_all(shots);
+    std::vector<std::string> argv = {run.program, "--headless", "--keys=" + run.keys,
+                                     "--shots=" + shots.string()};
+    for (const std::string& word : run.words) {
+      if (word.rfind("--", 0) != 0) argv.push_back(word);
+    }
+    const Child child = xvfb::Spawn(argv, {}, folder_ / "headless.out", folder_ / "headless.err");
+    EXPECT_EQ(xvfb::WaitForExit(child, 60s), run.exitCode) << ReadFile(child.err);
+    return shots;
+  }
+
+  Child Start(const ProgramRun& run, bool ownGroup = false) {
+    std::vector<std::string> argv = {run.program};
+    argv.insert(argv.end(), run.words.begin(), run.words.end());
+    return xvfb::Spawn(
+        argv,
+        {{"DISPLAY", server_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}},
+        folder_ / "run.out", folder_ / "run.err", ownGroup);
+  }
+
+  // Waits until the output is in the mode the rule picks for the shot and shows the shot.
+  void ExpectShows(const std::string& output, const std::filesystem::path& shot,
+                   const std::string& what) {
+    const auto png = host::testing::ReadPngFile(shot);
+    ASSERT_TRUE(png) << shot;
+    const OutputMode wanted = ModeForPicture(png->width, png->height);
+    const OutputMode mode = server_->WaitForMode(output, wanted, 10s);
+    ASSERT_EQ(mode, wanted) << what << ": " << png->width << "x" << png->height << " picture in "
+                            << ToString(mode) << "\n"
+                            << ReadFile(folder_ / "run.err");
+    const bool text =
+        std::filesystem::exists(std::filesystem::path(shot).replace_extension(".txt"));
+    std::string difference = "no capture";
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+      if (const auto screen = server_->Capture(output)) {
+        difference = DifferenceFromShot(*screen, *png, text);
+        if (difference.empty()) return;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    ADD_FAILURE() << what << ": the screen does not show " << shot << ": " << difference;
+  }
+
+  // Types the run's keys, each once the screen shows the headless shot taken when that key was
+  // typed; then the run ends with its exit code and the output is back in `desktop`. Returns
+  // the modes the output went through.
+  std::vector<OutputMode> ExpectSameAsHeadless(const ProgramRun& run,
+                                               const std::string& output = "DUMMY0",
+                                               OutputMode desktop = kDesktop) {
+    const std::filesystem::path shots = HeadlessShots(run);
+    server_->ModeChanges(output);
+    const Child child = Start(run);
+    const std::vector<std::string> keys = Tokens(run.keys);
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+      const std::string stem = host::ShotWriter::KeyShotStem(static_cast<int>(n + 1));
+      ExpectShows(output, shots / (stem + ".png"), "before " + keys[n]);
+      if (::testing::Test::HasFatalFailure()) return {};
+      EXPECT_TRUE(server_->Type(XdotoolKey(keys[n]))) << keys[n];
+    }
+    EXPECT_EQ(xvfb::WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
+    EXPECT_EQ(server_->WaitForMode(output, desktop, 5s), desktop) << ReadFile(child.err);
+    return server_->ModeChanges(output);
+  }
+
+  // The modes of the shots' pictures, one change per new mode, then back to the desktop's.
+  std::vector<OutputMode> ModesOfShots(const ProgramRun& run, OutputMode desktop = kDesktop) {
+    std::vector<OutputMode> modes;
+    const std::filesystem::path shots = folder_ / "headless";
+    for (std::size_t n = 1; n <= Tokens(run.keys).size(); ++n) {
+      const auto png = host::testing::ReadPngFile(
+          shots / (host::ShotWriter::KeyShotStem(static_cast<int>(n)) + ".png"));
+      if (!png) continue;
+      const OutputMode mode = ModeForPicture(png->width, png->height);
+      if (modes.empty() || modes.back() != mode) modes.push_back(mode);
+    }
+    modes.push_back(desktop);
+    return modes;
+  }
+
+  host::testing::TempFolder folder_;
+  std::unique_ptr<DummyXorg> server_;
+};
+
+std::string Describe(const std::vector<OutputMode>& modes) {
+  std::string text;
+  for (const OutputMode& mode : modes) text += ToString(mode) + " ";
+  return text;
+}
+
+TEST_P(FullScreen, SvgaRasterCardsAndMenuEachInTheirModeOneSwitchEach) {
+  const ProgramRun run{SVGA_PATH, {"4", "5", "6", "7"}, "F3 F4 F5 F6 F7 F8 F9 Esc Alt+X", 1};
+  const std::vector<OutputMode> changes = ExpectSameAsHeadless(run);
+  EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run)));
+}
+
+TEST_P(FullScreen, VgatestResolutionCardsAndTheLetterScreen) {
+  const ProgramRun run{VGATEST_PATH, {}, "Alt+3 Alt+4 Alt+5 Alt+6 Alt+E Esc", 0};
+  const std::vector<OutputMode> changes = ExpectSameAsHeadless(run);
+  EXPECT_EQ(Describe(changes), "640x480 640x350 640x480 720x400 1920x1080 ");
+}
+
+TEST_P(FullScreen, HuepixChartInSixModes) {
+  const ProgramRun run{HUEPIX_PATH,
+                       {"1", "2", "3", "4", "5", "6", "6"},
+                       "F3 a F4 a F5 a F6 a F7 a F8 a F9 a Esc",
+                       0};
+  const std::vector<OutputMode> changes = ExpectSameAsHeadless(run);
+  EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run)));
+}
+
+TEST_P(FullScreen, WithoutModeSwitchingThePictureIsInTheDesktopsFourByThreeArea) {
+  const ProgramRun run{SVGA_PATH, {"--no-modeset", "4", "5", "6", "7"}, "F3 F5 F9 Esc Alt+X", 1};
+  const std::filesystem::path shots = HeadlessShots(run);
+  const Child child = Start(run);
+  const std::vector<std::string> keys = Tokens(run.keys);
+  for (std::size_t n = 0; n < keys.size(); ++n) {
+    const auto png = host::testing::ReadPngFile(
+        shots / (host::ShotWriter::KeyShotStem(static_cast<int>(n + 1)) + ".png"));
+    ASSERT_TRUE(png);
+    std::string difference = "no capture";
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!difference.empty() && std::chrono::steady_clock::now() < end) {
+      if (const auto screen = server_->Capture("DUMMY0")) {
+        difference = DifferenceFromShot(*screen, *png, false);
+      }
+    }
+    EXPECT_EQ(difference, "") << "before " << keys[n];
+    EXPECT_TRUE(server_->Type(XdotoolKey(keys[n])));
+  }
+  EXPECT_EQ(xvfb::WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
+  EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "");
+}
+
+TEST_P(FullScreen, ListModesNamesTheServersModesAndWhereEachPictureGoes) {
+  const ProgramRun run{SVGA_PATH, {"--list-modes"}, "", 0};
+  const Child child = Start(run);
+  EXPECT_EQ(xvfb::WaitForExit(child, 20s), 0) << ReadFile(child.err);
+  const std::string listed = ReadFile(child.out);
+  for (const char* expected :
+       {"1920x1080 60 Hz", "1280x1024 60 Hz", "720x400 70 Hz", "640x350 70 Hz",
+        "   1   320 x 200   stretched to 640 x 480 in 640x480 60 Hz", "   3   640 x 350   native",
+        "   7  1280 x 1024  native"}) {
+    EXPECT_NE(listed.find(expected), std::string::npos) << expected << " in\n" << listed;
+  }
+  EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "");
+}
+
+TEST_P(FullScreen, AltTabLeavesThePictureAndItsMode) {
+  const ProgramRun run{SVGA_PATH, {"4", "5", "6", "7"}, "F8 Esc Alt+X", 1};
+  const std::filesystem::path shots = HeadlessShots(run);
+  const Child child = Start(run);
+  ExpectShows("DUMMY0", shots / "0001.png", "the menu");
+  server_->Type("F8");
+  ExpectShows("DUMMY0", shots / "0002.png", "F8");
+  server_->Type("alt+Tab");
+  std::this_thread::sleep_for(500ms);
+  ExpectShows("DUMMY0", shots / "0002.png", "after Alt+Tab");
+  EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "640x480 1024x768 ");
+  server_->Type("Escape");
+  ExpectShows("DUMMY0", shots / "0003.png", "Esc");
+  server_->Type("alt+x");
+  EXPECT_EQ(xvfb::WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
+}
+
+TEST_P(FullScreen, ASecondMonitorIsSwitchedAloneAndGivenBack) {
+  StartServer(true);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const ProgramRun run{
+      SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F3 F5 F7 F8 F9 Esc Alt+X", 1};
+  server_->ModeChanges("DUMMY0");
+  const std::vector<OutputMode> changes = ExpectSameAsHeadless(run, "DUMMY1", kSecondDesktop);
+  EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run, kSecondDesktop)));
+  EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "");
+  EXPECT_EQ(server_->ModeOf("DUMMY0"), kDesktop);
+  // The second monitor stays right of the first, in the X screen's size of before.
+  EXPECT_EQ(server_->OutputArea("DUMMY1")->x, 1920);
+}
+
+// Ways a run ends, after it switched the monitor to 1024 x 768.
+struct Ending {
+  const char* name;
+  void (*end)(const DummyXorg&, const Child&);
+  int exitCode;  // -signal for a death by signal
+};
+
+void Signal(const Child& child, int signal) { kill(child.pid, signal); }
+
+const Ending kEndings[] = {
+    {"Esc", [](const DummyXorg& x, const Child&) { x.Type("Escape"), x.Type("Escape"); }, 0},
+    {"AltX", [](const DummyXorg& x, const Child&) { x.Type("alt+x"); }, 1},
+    {"Closing",
+     [](const DummyXorg& x, const Child&) {
+       if (const auto window = x.WaitForWindow("svga", 5s)) {
+         x.Close(*window);
+       }
+     },
+     0},
+    {"Sigint", [](const DummyXorg&, const Child& c) { Signal(c, SIGINT); }, 130},
+    {"Sigterm", [](const DummyXorg&, const Child& c) { Signal(c, SIGTERM); }, 143},
+    {"Sighup", [](const DummyXorg&, const Child& c) { Signal(c, SIGHUP); }, -SIGHUP},
+    {"Sigquit", [](const DummyXorg&, const Child& c) { Signal(c, SIGQUIT); }, -SIGQUIT},
+    {"Sigsegv", [](const DummyXorg&, const Child& c) { Signal(c, SIGSEGV); }, -SIGSEGV},
+    {"Sigkill", [](const DummyXorg&, const Child& c) { Signal(c, SIGKILL); }, -SIGKILL},
+    {"SigkillToTheProcessGroup", [](const DummyXorg&, const Child& c) { kill(-c.pid, SIGKILL); },
+     -SIGKILL},
+    {"KilledXConnection",
+     [](const DummyXorg& x, const Child&) {
+       if (const auto window = x.WaitForWindow("svga", 5s)) {
+         x.Tool({"xdotool", "windowkill", *window});
+       }
+     },
+     1},
+};
+
+TEST_P(FullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.name);
+    const Child child = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, true);
+    ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
+    std::this_thread::sleep_for(200ms);
+    server_->Type("F8");
+    ASSERT_EQ(server_->WaitForMode("DUMMY0", {1024, 768}, 10s), (OutputMode{1024, 768}))
+        << ReadFile(child.err);
+    ending.end(*server_, child);
+    EXPECT_EQ(xvfb::WaitForExit(child, 10s), ending.exitCode) << ReadFile(child.err);
+    EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(child.err);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, FullScreen, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& manager) {
+                           return manager.param ? "Openbox" : "None";
+                         });
+
+}  // namespace
+}  // namespace sdl::xorg
