@@ -95,6 +95,8 @@ bool SdlHost::ShowMode(const host::Screen& screen) {
   }
   Pump();
   PresentNow();
+  // The picture is drawn from now on; the next present shows it.
+  if (keyDownTicks_) pictureBegun_ = true;
   return true;
 }
 
@@ -143,6 +145,12 @@ void SdlHost::PresentNow() {
   }
   presentWanted_ = false;
   lastPresent_ = NowMicros();
+  if (pictureBegun_) {
+    keyToPictureMillis_ = static_cast<int>(SDL_GetTicks() - *keyDownTicks_);
+    SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "key to picture: %d ms", keyToPictureMillis_);
+    keyDownTicks_.reset();
+    pictureBegun_ = false;
+  }
 }
 
 void SdlHost::Pump() {
@@ -157,6 +165,9 @@ void SdlHost::Handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_KEYDOWN:
+      // The first key since the last picture counts (a modifier alone types nothing and is
+      // replaced).
+      if (!pictureBegun_ && typed_.Empty()) keyDownTicks_ = event.key.timestamp;
       translator_.KeyDown(event.key.keysym, typed_);
       break;
     case SDL_TEXTINPUT:

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -42,6 +43,11 @@ class SdlHost : public host::Host {
   // For tests: the window, while one is open.
   Window* CurrentWindow() const { return window_.get(); }
 
+  // Milliseconds from the last measured key's event to the return of the first present after
+  // the graphics mode the key's picture opened (the present of the cleared screen aside); -1
+  // before the first.
+  int KeyToPictureMillis() const { return keyToPictureMillis_; }
+
  private:
   Size PictureSize() const;
   bool OpenWindow();
@@ -72,7 +78,10 @@ class SdlHost : public host::Host {
   bool closed_ = false;
   bool presentWanted_ = false;
   std::int64_t lastPresent_ = -1;
-  bool cursorShown_ = false;  // as last presented
+  bool cursorShown_ = false;            // as last presented
+  std::optional<Uint32> keyDownTicks_;  // SDL's time of the key event being measured
+  bool pictureBegun_ = false;           // the key's picture has opened its mode
+  int keyToPictureMillis_ = -1;
 };
 
 }  // namespace sdl

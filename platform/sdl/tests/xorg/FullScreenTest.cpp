@@ -323,6 +323,38 @@ TEST_P(FullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
   }
 }
 
+// Crashes and double stops while the running bar runs, at varied moments of its passes: the
+// process dies as the signal says, and the mode always comes back.
+using RepeatedCrashes = FullScreen;
+
+TEST_P(RepeatedCrashes, WhileTheRunningBarRuns) {
+  constexpr int kRounds = 8;
+  for (int round = 0; round < 2 * kRounds; ++round) {
+    const bool doubleStop = round % 2 == 1;
+    SCOPED_TRACE((doubleStop ? "double SIGTERM, round " : "SIGSEGV, round ") +
+                 std::to_string(round / 2));
+    const Child child = Start({VGATEST_PATH, {}, "", 0});
+    ASSERT_TRUE(server_->WaitForWindow("vgatest", 10s)) << ReadFile(child.err);
+    std::this_thread::sleep_for(300ms);
+    server_->Type("alt+b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 + 37 * round));
+    kill(child.pid, doubleStop ? SIGTERM : SIGSEGV);
+    if (doubleStop) kill(child.pid, SIGTERM);
+    const std::optional<int> code = xvfb::WaitForExit(child, 10s);
+    if (doubleStop) {
+      EXPECT_TRUE(code == 143 || code == -SIGTERM) << ReadFile(child.err);
+    } else {
+      EXPECT_EQ(code, -SIGSEGV) << ReadFile(child.err);
+    }
+    EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(child.err);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, RepeatedCrashes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& manager) {
+                           return manager.param ? "Openbox" : "None";
+                         });
+
 INSTANTIATE_TEST_SUITE_P(WindowManager, FullScreen, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& manager) {
                            return manager.param ? "Openbox" : "None";
