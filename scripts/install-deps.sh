@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libsdl2-dev libasound2-dev
   hershey-fonts-data console-data console-setup-linux
   xvfb xdotool imagemagick scdoc lintian
+  libx11-dev libxrandr-dev x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy openbox
 )
 
 missing=()

@@ -16,7 +16,11 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_vi
   setup.windowed = options.window;
   setup.modeset = !options.noModeset && !sdl::OnWaylandDesktop();
   // The watcher is forked before SDL starts any thread.
-  if (!setup.windowed && setup.modeset && sdl::OnX11Desktop()) sdl::ModeWatcher::Start();
+  if (!setup.windowed && setup.modeset && sdl::OnX11Desktop()) {
+    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::X11Modes);
+  } else if (sdl::OnBareConsole()) {
+    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::Console);
+  }
   if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   setup.display = options.display;
   setup.title = std::string(program);

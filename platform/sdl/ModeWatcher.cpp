@@ -1,8 +1,10 @@
 #include "platform/sdl/ModeWatcher.h"
 
 #include <fcntl.h>
+#include <linux/kd.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -72,7 +74,45 @@ void PutBack(const CrtcSetting& original) {
   XCloseDisplay(display);
 }
 
-[[noreturn]] void Watch(int socket) {
+// The console the run was started on, with its keyboard and display mode then.
+struct ConsoleState {
+  int tty = -1;
+  long keyboardMode = 0;
+  long displayMode = 0;
+};
+
+std::optional<ConsoleState> ReadConsole() {
+  ConsoleState console;
+  console.tty = open("/dev/tty", O_RDONLY | O_CLOEXEC);
+  if (console.tty < 0) return std::nullopt;
+  int keyboard = 0;
+  int display = 0;
+  if (ioctl(console.tty, KDGKBMODE, &keyboard) != 0 ||
+      ioctl(console.tty, KDGETMODE, &display) != 0) {
+    close(console.tty);
+    return std::nullopt;  // not a virtual console
+  }
+  console.keyboardMode = keyboard;
+  console.displayMode = display;
+  return console;
+}
+
+void PutBack(const ConsoleState& console) {
+  int keyboard = 0;
+  int display = 0;
+  if (ioctl(console.tty, KDGKBMODE, &keyboard) == 0 && keyboard != console.keyboardMode) {
+    const bool done = ioctl(console.tty, KDSKBMODE, console.keyboardMode) == 0;
+    Log("mode watcher: the run left the console keyboard in mode %d; %s mode %ld", keyboard,
+        done ? "restored" : "could not restore", console.keyboardMode);
+  }
+  if (ioctl(console.tty, KDGETMODE, &display) == 0 && display != console.displayMode) {
+    const bool done = ioctl(console.tty, KDSETMODE, console.displayMode) == 0;
+    Log("mode watcher: the run left the console in display mode %d; %s mode %ld", display,
+        done ? "restored" : "could not restore", console.displayMode);
+  }
+}
+
+[[noreturn]] void Watch(int socket, const std::optional<ConsoleState>& console) {
   std::optional<CrtcSetting> held;
   while (true) {
     Message message;
@@ -89,10 +129,11 @@ void PutBack(const CrtcSetting& original) {
     break;
   }
   if (held) PutBack(*held);
+  if (console) PutBack(*console);
   _exit(0);
 }
 
-[[noreturn]] void BecomeWatcher(int socket) {
+[[noreturn]] void BecomeWatcher(int socket, const std::optional<ConsoleState>& console) {
   // Out of the run's session and process group: a hang-up of its terminal or a signal to its
   // group does not reach the watcher.
   setsid();
@@ -104,25 +145,37 @@ void PutBack(const CrtcSetting& original) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  // Only the socket and stderr (for the log) stay open: a pipe the run writes into must not be
-  // held open by the watcher.
+  // Only the socket, the console and stderr (for the log) stay open, as descriptors 3 and 4: a
+  // pipe the run writes into must not be held open by the watcher.
+  const int movedSocket = fcntl(socket, F_DUPFD, 10);
+  const int movedTty = console ? fcntl(console->tty, F_DUPFD, 10) : -1;
   const int null = open("/dev/null", O_RDWR);
   if (null >= 0) {
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
   }
-  if (socket != 3) {
-    dup2(socket, 3);
-    socket = 3;
+  dup2(movedSocket, 3);
+  if (console) dup2(movedTty, 4);
+  close_range(console ? 5 : 4, ~0U, 0);
+  if (console) {
+    ConsoleState kept = *console;
+    kept.tty = 4;
+    Watch(3, kept);
   }
-  close_range(4, ~0U, 0);
-  Watch(socket);
+  Watch(3, std::nullopt);
 }
 
 }  // namespace
 
-bool ModeWatcher::Start() {
+bool ModeWatcher::Start(Holds holds) {
   if (runSide >= 0) return true;
+  // The console is found while the run is still in its terminal's session; a terminal that is
+  // no virtual console needs no watcher.
+  std::optional<ConsoleState> console;
+  if (holds == Holds::Console) {
+    console = ReadConsole();
+    if (!console) return false;
+  }
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return false;
   std::fflush(nullptr);
@@ -130,13 +183,15 @@ bool ModeWatcher::Start() {
   if (pid < 0) {
     close(ends[0]);
     close(ends[1]);
+    if (console) close(console->tty);
     return false;
   }
   if (pid == 0) {
     close(ends[0]);
-    BecomeWatcher(ends[1]);
+    BecomeWatcher(ends[1], console);
   }
   close(ends[1]);
+  if (console) close(console->tty);
   runSide = ends[0];
   return true;
 }

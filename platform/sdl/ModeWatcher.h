@@ -12,11 +12,17 @@ namespace sdl {
 // signals to the run's process group or terminal do not reach it, talks to the run over a
 // socket whose end tells it that the run is gone, and ends right after. It does nothing when
 // the run gave the mode back itself.
+//
+// On the bare console it keeps the console's keyboard and display mode instead: SDL turns the
+// console keyboard off while it reads the keys itself, and a run that dies unhandled would
+// leave it off (the kernel gives the display its mode back itself when the run's DRM device
+// closes, but not the keyboard).
 class ModeWatcher {
  public:
+  enum class Holds { X11Modes, Console };
   // Forks the watcher, once per process. Call it before SDL starts: the watcher is a copy of
   // the process as it is then, with one thread. False if it could not be started.
-  static bool Start();
+  static bool Start(Holds holds);
   // Before the run switches `original.crtc` for the first time: the setting to put back.
   static void Hold(const CrtcSetting& original);
   // The run put the CRTC back itself.

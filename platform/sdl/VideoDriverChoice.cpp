@@ -95,4 +95,10 @@ bool OnX11Desktop() {
   return Set("DISPLAY") && !OnWaylandDesktop();
 }
 
+bool OnBareConsole() {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (named != nullptr && *named != '\0') return std::string_view(named) == "KMSDRM";
+  return !Set("DISPLAY") && !OnWaylandDesktop();
+}
+
 }  // namespace sdl

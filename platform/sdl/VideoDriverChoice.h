@@ -25,4 +25,7 @@ bool OnWaylandDesktop();
 // SDL will take X11: DISPLAY is set, no Wayland desktop, and SDL_VIDEODRIVER names no other.
 bool OnX11Desktop();
 
+// SDL will take the bare console's KMS/DRM: no desktop, and SDL_VIDEODRIVER names no other.
+bool OnBareConsole();
+
 }  // namespace sdl
