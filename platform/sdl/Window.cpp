@@ -46,8 +46,9 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   // On X11 the host makes full screen itself: SDL would switch the whole X screen, and without
   // a window manager its full-screen window keeps its first size and place.
   std::unique_ptr<X11FullScreen> x11;
-  if (driver == "x11" && !setup.windowed)
+  if (driver == "x11" && !setup.windowed) {
     x11 = X11FullScreen::ForDisplay(setup.display, setup.modeset);
+  }
 
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   Size size = picture;
@@ -93,10 +94,10 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   SDL_RendererInfo info{};
   window->cpuScaling_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
                         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d", setup.display,
-               std::string(driver).c_str(),
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d, renderer %s",
+               setup.display, std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
-               size.width, size.height);
+               size.width, size.height, window->RendererName().c_str());
   window->picture_ = picture;
   if (window->x11_) {
     // A renderer may have made the window anew: the state goes on the one that shows.

@@ -227,6 +227,19 @@ OutputMode DummyXorg::ModeOf(const std::string& output) const {
   return area ? OutputMode{area->width, area->height} : OutputMode{};
 }
 
+OutputMode DummyXorg::ScreenSize() const {
+  Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned int width = 0;
+  unsigned int height = 0;
+  unsigned int border = 0;
+  unsigned int depth = 0;
+  XGetGeometry(events_, DefaultRootWindow(events_), &root, &x, &y, &width, &height, &border,
+               &depth);
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 OutputMode DummyXorg::WaitForMode(const std::string& output, OutputMode mode,
                                   std::chrono::milliseconds timeout) const {
   const auto end = std::chrono::steady_clock::now() + timeout;

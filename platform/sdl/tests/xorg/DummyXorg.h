@@ -43,7 +43,9 @@ class DummyXorg {
 
   // The mode and place of an output ("DUMMY0") now; nothing when it is off.
   std::optional<Area> OutputArea(const std::string& output) const;
-  OutputMode ModeOf(const std::string& output) const;
+  OutputMode ModeOf(const std::string& output) const;  // 0 x 0 when off
+  // The X screen's size now.
+  OutputMode ScreenSize() const;
   // Waits until the output shows `mode`; its mode then.
   OutputMode WaitForMode(const std::string& output, OutputMode mode,
                          std::chrono::milliseconds timeout) const;

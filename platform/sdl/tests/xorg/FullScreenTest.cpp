@@ -120,6 +120,12 @@ class FullScreen : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(png) << shot;
     const OutputMode wanted = ModeForPicture(png->width, png->height);
     const OutputMode mode = server_->WaitForMode(output, wanted, 10s);
+    // The X screen just holds the monitors, side by side.
+    const OutputMode first = server_->ModeOf("DUMMY0");
+    const OutputMode second = server_->ModeOf("DUMMY1");
+    EXPECT_EQ(server_->ScreenSize(),
+              (OutputMode{first.width + second.width, std::max(first.height, second.height)}))
+        << what;
     ASSERT_EQ(mode, wanted) << what << ": " << png->width << "x" << png->height << " picture in "
                             << ToString(mode) << "\n"
                             << ReadFile(folder_ / "run.err");
@@ -270,29 +276,31 @@ TEST_P(FullScreen, ASecondMonitorIsSwitchedAloneAndGivenBack) {
   EXPECT_EQ(server_->ModeOf("DUMMY0"), kDesktop);
   // The second monitor stays right of the first, in the X screen's size of before.
   EXPECT_EQ(server_->OutputArea("DUMMY1")->x, 1920);
+  EXPECT_EQ(ToString(server_->ScreenSize()), "2944x1080");
 }
 
 // Ways a run ends, after it switched the monitor to 1024 x 768.
 struct Ending {
   const char* name;
   void (*end)(const DummyXorg&, const Child&);
-  int exitCode;  // -signal for a death by signal
+  int exitCode;              // -signal for a death by signal
+  bool byTheWatcher = true;  // else the run gives the mode back itself
 };
 
 void Signal(const Child& child, int signal) { kill(child.pid, signal); }
 
 const Ending kEndings[] = {
-    {"Esc", [](const DummyXorg& x, const Child&) { x.Type("Escape"), x.Type("Escape"); }, 0},
-    {"AltX", [](const DummyXorg& x, const Child&) { x.Type("alt+x"); }, 1},
+    {"Esc", [](const DummyXorg& x, const Child&) { x.Type("Escape"), x.Type("Escape"); }, 0, false},
+    {"AltX", [](const DummyXorg& x, const Child&) { x.Type("alt+x"); }, 1, false},
     {"Closing",
      [](const DummyXorg& x, const Child&) {
        if (const auto window = x.WaitForWindow("svga", 5s)) {
          x.Close(*window);
        }
      },
-     0},
-    {"Sigint", [](const DummyXorg&, const Child& c) { Signal(c, SIGINT); }, 130},
-    {"Sigterm", [](const DummyXorg&, const Child& c) { Signal(c, SIGTERM); }, 143},
+     0, false},
+    {"Sigint", [](const DummyXorg&, const Child& c) { Signal(c, SIGINT); }, 130, false},
+    {"Sigterm", [](const DummyXorg&, const Child& c) { Signal(c, SIGTERM); }, 143, false},
     {"Sighup", [](const DummyXorg&, const Child& c) { Signal(c, SIGHUP); }, -SIGHUP},
     {"Sigquit", [](const DummyXorg&, const Child& c) { Signal(c, SIGQUIT); }, -SIGQUIT},
     {"Sigsegv", [](const DummyXorg&, const Child& c) { Signal(c, SIGSEGV); }, -SIGSEGV},
@@ -320,6 +328,12 @@ TEST_P(FullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
     ending.end(*server_, child);
     EXPECT_EQ(xvfb::WaitForExit(child, 10s), ending.exitCode) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(child.err);
+    // The watcher puts the mode back only when the run did not; it ends with the run.
+    std::this_thread::sleep_for(100ms);
+    const std::string log = ReadFile(child.err);
+    EXPECT_EQ(log.find("mode watcher: the run ended in 1024x768") != std::string::npos,
+              ending.byTheWatcher)
+        << log;
   }
 }
 
