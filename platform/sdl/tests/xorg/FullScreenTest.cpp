@@ -321,10 +321,14 @@ TEST_P(FullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
     SCOPED_TRACE(ending.name);
     const Child child = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, true);
     ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
-    std::this_thread::sleep_for(200ms);
-    server_->Type("F8");
-    ASSERT_EQ(server_->WaitForMode("DUMMY0", {1024, 768}, 10s), (OutputMode{1024, 768}))
-        << ReadFile(child.err);
+    // A key typed before the window has the keyboard is lost; F8 again only draws again.
+    OutputMode mode;
+    for (int attempt = 0; attempt < 3 && mode != OutputMode{1024, 768}; ++attempt) {
+      std::this_thread::sleep_for(200ms);
+      server_->Type("F8");
+      mode = server_->WaitForMode("DUMMY0", {1024, 768}, 3s);
+    }
+    ASSERT_EQ(mode, (OutputMode{1024, 768})) << ReadFile(child.err);
     ending.end(*server_, child);
     EXPECT_EQ(xvfb::WaitForExit(child, 10s), ending.exitCode) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(child.err);
