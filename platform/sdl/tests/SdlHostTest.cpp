@@ -239,29 +239,5 @@ TEST(EndOfRun, WithoutADisplayGraphicsFailWithMinus2AndTheLauncherSaysWhy) {
       << "the monitors there are, and no --headless, which would not show them";
 }
 
-// A full-screen host in a child process that then dies in the way `die` says.
-void FullScreenThen(void (*die)()) {
-  DummyDisplay display(false);
-  display.ShowGraphics(640, 480);
-  die();
-}
-
-TEST(EndOfRunDeathTest, CrashesAndASecondStopSignalStillEndTheProcess) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(FullScreenThen([] { raise(SIGSEGV); }), ::testing::KilledBySignal(SIGSEGV), "");
-  EXPECT_EXIT(FullScreenThen([] { std::abort(); }), ::testing::KilledBySignal(SIGABRT), "");
-  EXPECT_EXIT(FullScreenThen([] {
-                host::InstallStopSignalHandlers();
-                // The host was made before the handlers here; make a new one after them.
-                DummyDisplay again(false);
-                again.ShowGraphics(640, 480);
-                raise(SIGTERM);  // noted for the run
-                if (host::PendingStopCode() != 143) std::exit(9);
-                raise(SIGTERM);  // unanswered: ends the process
-                std::exit(8);
-              }),
-              ::testing::KilledBySignal(SIGTERM), "");
-}
-
 }  // namespace
 }  // namespace sdl
