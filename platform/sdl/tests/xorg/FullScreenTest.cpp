@@ -279,6 +279,50 @@ TEST_P(FullScreen, ASecondMonitorIsSwitchedAloneAndGivenBack) {
   EXPECT_EQ(ToString(server_->ScreenSize()), "2944x1080");
 }
 
+// Xvfb offers one mode and no window manager: full screen must still cover the screen, with
+// and without mode switching.
+TEST(FullScreenOnXvfb, CoversTheScreenWithAndWithoutModeSwitching) {
+  host::testing::TempFolder folder;
+  xvfb::XvfbSession session(folder.Path());
+  if (!session.Usable()) {
+    if (InCi()) FAIL() << "CI=true and no Xvfb: " << session.Error();
+    GTEST_SKIP() << "full-screen tests on Xvfb skipped, not passed: " << session.Error();
+  }
+  for (const char* option : {"full screen", "--no-modeset"}) {
+    SCOPED_TRACE(option);
+    const std::string keys = "F3 F8 Esc Alt+X";
+    const std::filesystem::path shots = folder.Path() / "headless";
+    std::filesystem::remove_all(shots);
+    const Child headless =
+        xvfb::Spawn({SVGA_PATH, "--headless", "--keys=" + keys, "--shots=" + shots.string(), "4",
+                     "5", "6", "7"},
+                    {}, folder.Path() / "headless.out", folder.Path() / "headless.err");
+    ASSERT_EQ(xvfb::WaitForExit(headless, 60s), 1);
+    std::vector<std::string> argv = {SVGA_PATH, "4", "5", "6", "7"};
+    if (std::string(option) == "--no-modeset") argv.insert(argv.begin() + 1, option);
+    const Child run =
+        xvfb::Spawn(argv, {{"DISPLAY", session.DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}},
+                    folder.Path() / "run.out", folder.Path() / "run.err");
+    ASSERT_TRUE(session.WaitForWindow("svga", 20s)) << ReadFile(run.err);
+    const std::vector<std::string> tokens = Tokens(keys);
+    for (std::size_t n = 0; n < tokens.size(); ++n) {
+      const auto png = host::testing::ReadPngFile(
+          shots / (host::ShotWriter::KeyShotStem(static_cast<int>(n + 1)) + ".png"));
+      ASSERT_TRUE(png);
+      std::string difference = "no capture";
+      const auto end = std::chrono::steady_clock::now() + 10s;
+      while (!difference.empty() && std::chrono::steady_clock::now() < end) {
+        if (const auto screen = session.Capture("root")) {
+          difference = DifferenceFromShot(*screen, *png, false);
+        }
+      }
+      EXPECT_EQ(difference, "") << "before " << tokens[n];
+      EXPECT_TRUE(session.Tool({"xdotool", "key", "--delay", "20", XdotoolKey(tokens[n])}));
+    }
+    EXPECT_EQ(xvfb::WaitForExit(run, 30s), 1) << ReadFile(run.err);
+  }
+}
+
 // Ways a run ends, after it switched the monitor to 1024 x 768.
 struct Ending {
   const char* name;
