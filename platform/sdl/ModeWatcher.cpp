@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/kd.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
