@@ -53,10 +53,20 @@ pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string
   std::vector<char*> envPointers = Pointers(environment);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
+  // Every signal as a fresh process has it: a test run from a background shell ignores SIGINT
+  // and SIGQUIT, and the programs must not inherit that.
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  int flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
   if (ownGroup) {
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    flags |= POSIX_SPAWN_SETPGROUP;
     posix_spawnattr_setpgroup(&attributes, 0);
   }
+  posix_spawnattr_setflags(&attributes, static_cast<short>(flags));
   pid_t pid = -1;
   if (posix_spawn(&pid, words[0].c_str(), &actions, &attributes, argPointers.data(),
                   envPointers.data()) != 0) {
