@@ -268,15 +268,39 @@ TEST_P(FullScreen, ASecondMonitorIsSwitchedAloneAndGivenBack) {
   StartServer(true);
   if (IsSkipped() || HasFatalFailure()) return;
   const ProgramRun run{
-      SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F3 F5 F7 F8 F9 Esc Alt+X", 1};
+      SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F3 F4 F5 F6 F7 F8 F9 Esc Alt+X", 1};
   server_->ModeChanges("DUMMY0");
   const std::vector<OutputMode> changes = ExpectSameAsHeadless(run, "DUMMY1", kSecondDesktop);
   EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run, kSecondDesktop)));
   EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "");
   EXPECT_EQ(server_->ModeOf("DUMMY0"), kDesktop);
   // The second monitor stays right of the first, in the X screen's size of before.
-  EXPECT_EQ(server_->OutputArea("DUMMY1")->x, 1920);
+  EXPECT_EQ(server_->OutputArea("DUMMY1").value_or(Area{}).x, 1920);
   EXPECT_EQ(ToString(server_->ScreenSize()), "2944x1080");
+}
+
+// The watcher puts back the second monitor's mode, its place and the X screen's size around
+// both monitors when the run's whole process group is killed in the largest mode.
+TEST_P(FullScreen, ASecondMonitorLeftSwitchedByAKilledRunIsGivenBack) {
+  StartServer(true);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const Child child = Start({SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "", 0}, true);
+  ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
+  OutputMode mode;
+  for (int attempt = 0; attempt < 3 && mode != OutputMode{1280, 1024}; ++attempt) {
+    std::this_thread::sleep_for(200ms);
+    server_->Type("F9");
+    mode = server_->WaitForMode("DUMMY1", {1280, 1024}, 3s);
+  }
+  ASSERT_EQ(mode, (OutputMode{1280, 1024})) << ReadFile(child.err);
+  EXPECT_EQ(ToString(server_->ScreenSize()), "3200x1080");
+  kill(-child.pid, SIGKILL);
+  EXPECT_EQ(xvfb::WaitForExit(child, 10s), -SIGKILL);
+  EXPECT_EQ(server_->WaitForMode("DUMMY1", kSecondDesktop, 5s), kSecondDesktop)
+      << ReadFile(child.err);
+  EXPECT_EQ(server_->OutputArea("DUMMY1").value_or(Area{}).x, 1920);
+  EXPECT_EQ(ToString(server_->ScreenSize()), "2944x1080");
+  EXPECT_EQ(server_->ModeOf("DUMMY0"), kDesktop);
 }
 
 // Xvfb offers one mode and no window manager: full screen must still cover the screen, with
