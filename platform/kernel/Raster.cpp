@@ -10,21 +10,50 @@ __extension__ typedef __int128 Wide;
 }  // namespace
 
 void Raster::HorizontalSpan(long x1, long x2, long y, std::uint8_t colour) {
-  if (y < 0 || y >= frame_.height) return;
+  if (y < 0 || y >= height_) return;
   const long left = std::max(0L, std::min(x1, x2));
-  const long right = std::min<long>(frame_.width - 1, std::max(x1, x2));
+  const long right = std::min<long>(width_ - 1, std::max(x1, x2));
   if (left > right) return;
   std::uint8_t* row = Row(static_cast<int>(y));
   std::fill(row + left, row + right + 1, colour);
 }
 
 void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {
-  if (x < 0 || x >= frame_.width) return;
+  if (x < 0 || x >= width_) return;
   const long top = std::max(0L, std::min(y1, y2));
-  const long bottom = std::min<long>(frame_.height - 1, std::max(y1, y2));
+  const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
   if (top > bottom) return;
+  const std::size_t stride = Stride();
   std::uint8_t* pixel = Row(static_cast<int>(top)) + x;
-  for (long y = top; y <= bottom; ++y, pixel += frame_.width) *pixel = colour;
+  for (long n = bottom - top + 1; n > 0; --n, pixel += stride) *pixel = colour;
+}
+
+// Steps first..last of a line: the major coordinate moves one pixel a step, the minor one
+// whenever the remainder passes 2 * major. Pixels whose minor coordinate is off the screen are
+// skipped; once it has left the screen in its direction of travel, no later step comes back.
+template <bool XMajor>
+void Raster::WalkLine(long long first, long long last, long long majorStart, long long minorStart,
+                      int majorStep, int minorStep, long long offset, long long remainder,
+                      long long minor, long long major, std::uint8_t colour) {
+  std::uint8_t* const pixels = pixels_;
+  const auto stride = static_cast<long long>(width_);
+  const long long minorLimit = XMajor ? height_ : width_;
+  const long long twoMinor = 2 * minor;
+  const long long twoMajor = 2 * major;
+  long long a = majorStart + majorStep * first;
+  long long b = minorStart + minorStep * offset;
+  for (long long i = first; i <= last; ++i, a += majorStep) {
+    if (b >= 0 && b < minorLimit) {
+      pixels[static_cast<std::size_t>(XMajor ? b * stride + a : a * stride + b)] = colour;
+    } else if ((minorStep > 0) == (b >= minorLimit)) {
+      return;
+    }
+    remainder += twoMinor;
+    if (remainder >= twoMajor) {
+      remainder -= twoMajor;
+      b += minorStep;
+    }
+  }
 }
 
 // Bresenham's line, evaluated in closed form so that only the steps whose major coordinate
@@ -44,7 +73,7 @@ void Raster::ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour) {
   const long long minorStart = xMajor ? y1 : x1;
   const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
   const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
-  const long long majorLimit = xMajor ? frame_.width : frame_.height;
+  const long long majorLimit = xMajor ? width_ : height_;
 
   // Steps whose major coordinate is on the screen: 0 <= start + step * i < limit.
   long long first = 0;
@@ -70,19 +99,12 @@ void Raster::ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour) {
     offset = static_cast<long long>(start / (Wide{2} * major));
     remainder = static_cast<long long>(start % (Wide{2} * major));
   }
-  for (long long i = first; i <= last; ++i) {
-    const long long a = majorStart + majorStep * i;
-    const long long b = minorStart + minorStep * offset;
-    if (xMajor) {
-      Plot(static_cast<long>(a), static_cast<long>(b), colour);
-    } else {
-      Plot(static_cast<long>(b), static_cast<long>(a), colour);
-    }
-    remainder += 2 * minor;
-    if (remainder >= 2 * major) {
-      remainder -= 2 * major;
-      ++offset;
-    }
+  if (xMajor) {
+    WalkLine<true>(first, last, majorStart, minorStart, majorStep, minorStep, offset, remainder,
+                   minor, major, colour);
+  } else {
+    WalkLine<false>(first, last, majorStart, minorStart, majorStep, minorStep, offset, remainder,
+                    minor, major, colour);
   }
 }
 

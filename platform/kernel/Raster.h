@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/host/Screen.h"
@@ -7,19 +8,19 @@
 namespace kernel {
 
 // Pixel access to the frame buffer with clipping at the screen edge. Coordinates may be any
-// int: nothing outside the screen is touched and no arithmetic overflows.
+// int: nothing outside the screen is touched and no arithmetic overflows. The frame keeps its
+// size while a Raster draws on it.
 class Raster {
  public:
-  explicit Raster(host::FrameBuffer& frame) : frame_(frame) {}
+  explicit Raster(host::FrameBuffer& frame)
+      : pixels_(frame.pixels.data()), width_(frame.width), height_(frame.height) {}
 
-  int Width() const { return frame_.width; }
-  int Height() const { return frame_.height; }
-  bool Inside(long x, long y) const {
-    return x >= 0 && y >= 0 && x < frame_.width && y < frame_.height;
-  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Inside(long x, long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   void Plot(long x, long y, std::uint8_t colour) {
-    if (Inside(x, y)) frame_.pixels[Index(static_cast<int>(x), static_cast<int>(y))] = colour;
+    if (Inside(x, y)) pixels_[Index(static_cast<int>(x), static_cast<int>(y))] = colour;
   }
   // Row y from x1 to x2 (either order), clipped.
   void HorizontalSpan(long x1, long x2, long y, std::uint8_t colour);
@@ -28,16 +29,23 @@ class Raster {
   // A one-pixel line from end point to end point (both set), clipped.
   void ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour);
 
-  std::uint8_t* Row(int y) {
-    return frame_.pixels.data() + static_cast<std::size_t>(y) * frame_.width;
-  }
+  std::uint8_t* Row(int y) { return pixels_ + static_cast<std::size_t>(y) * Stride(); }
 
  private:
+  std::size_t Stride() const { return static_cast<std::size_t>(width_); }
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) +
-           static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * Stride() + static_cast<std::size_t>(x);
   }
-  host::FrameBuffer& frame_;
+  // ThinLine's walk over the steps first..last, with x (XMajor) or y as the major axis.
+  template <bool XMajor>
+  void WalkLine(long long first, long long last, long long majorStart, long long minorStart,
+                int majorStep, int minorStep, long long offset, long long remainder,
+                long long minor, long long major, std::uint8_t colour);
+
+  // Copies, kept in locals by the loops: a byte store may alias anything, members included.
+  std::uint8_t* pixels_;
+  int width_;
+  int height_;
 };
 
 }  // namespace kernel
