@@ -210,19 +210,35 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
   const std::uint64_t leftBit = std::uint64_t{1} << (left % kBits);
   const std::uint64_t leftMask = BitsFrom(left % kBits);
   const std::uint64_t rightMask = BitsUpTo(right % kBits);
+  // The pixels just outside the span, which must be blocked; at the screen edge there is none.
   const bool leftEdge = left == 0;
   const bool rightEdge = right + 1 == width_;
+  const int outerLeftWord = leftEdge ? 0 : (left - 1) / kBits;
+  const std::uint64_t outerLeftBit = leftEdge ? 0 : std::uint64_t{1} << ((left - 1) % kBits);
+  const int outerRightWord = rightEdge ? 0 : (right + 1) / kBits;
+  const std::uint64_t outerRightBit = rightEdge ? 0 : std::uint64_t{1} << ((right + 1) % kBits);
+  // Locals: the byte stores below may alias the members.
+  std::uint8_t* pixels = pixels_ + static_cast<std::ptrdiff_t>(y) * width_;
+  std::uint64_t* done = visited_.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow_;
+  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(direction) * width_;
+  const std::ptrdiff_t wordStride = static_cast<std::ptrdiff_t>(direction) * wordsPerRow_;
+  const std::uint8_t border = border_;
+  const int end = direction > 0 ? height_ : -1;
 
   int row = y + direction;
-  for (; row >= 0 && row < height_; row += direction) {
-    std::uint8_t* pixels = pixels_ + static_cast<std::size_t>(row) * width_;
-    std::uint64_t* done = visited_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
+  for (; row != end; row += direction) {
+    pixels += stride;
+    done += wordStride;
     // A done pixel in a border-free stretch means the whole stretch is done: spans are
     // filled to their full width, so testing `left` stands for all of it.
     if ((done[leftWord] & leftBit) != 0) break;
-    if (!leftEdge && !Blocked(left - 1, row)) break;
-    if (!rightEdge && !Blocked(right + 1, row)) break;
-    if (HasBorder(pixels + left, length, border_)) break;
+    if (!leftEdge && pixels[left - 1] != border && (done[outerLeftWord] & outerLeftBit) == 0) {
+      break;
+    }
+    if (!rightEdge && pixels[right + 1] != border && (done[outerRightWord] & outerRightBit) == 0) {
+      break;
+    }
+    if (HasBorder(pixels + left, length, border)) break;
     FillPixels(pixels + left, length, fill);
     if (leftWord == rightWord) {
       done[leftWord] |= leftMask & rightMask;

@@ -9,7 +9,6 @@
 
 #include "platform/kernel/DefaultPalettes.h"
 #include "platform/kernel/Ellipse.h"
-#include "platform/kernel/Raster.h"
 #include "platform/kernel/TextDrawing.h"
 #include "platform/kernel/TextProbe.h"
 
@@ -135,6 +134,7 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
     frame.palette = {};
     std::copy(DefaultPalette16().begin(), DefaultPalette16().end(), frame.palette.begin());
   }
+  frameBlank_ = true;
   filler_.Prepare(entry.width, entry.height);
   screen_.mode = host::VideoMode::Graphics;
   if (!host_.ShowMode(screen_)) {
@@ -174,7 +174,10 @@ void Kernel::CloseGraph() {
 }
 
 void Kernel::ClearDevice() {
-  std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
+  if (!frameBlank_) {
+    std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
+    frameBlank_ = true;
+  }
   if (TextProbe* probe = CurrentTextProbe()) {
     probe->NewScreen(screen_.graphics.width, screen_.graphics.height);
   }
@@ -195,8 +198,13 @@ std::uint8_t Kernel::ColourByte(int colour) const {
   return static_cast<std::uint8_t>(colour & mask);
 }
 
+Raster Kernel::DrawingRaster() {
+  frameBlank_ = false;
+  return Raster(screen_.graphics);
+}
+
 void Kernel::DrawLine(long x1, long y1, long x2, long y2) {
-  Raster raster(screen_.graphics);
+  Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
   if (state_.lineThickness != kThickWidth) return raster.ThinLine(x1, y1, x2, y2, colour);
   // Thick lines widen across their direction: up and down for flat lines, sideways for steep.
@@ -255,7 +263,7 @@ void Kernel::Circle(int x, int y, int radius) {
   const long long h = screen_.graphics.height;
   const long ry =
       static_cast<long>(std::min<long long>((rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
-  Raster raster(screen_.graphics);
+  Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
   DrawEllipse(raster, x, y, rx, ry, colour);
   if (state_.lineThickness == kThickWidth) {
@@ -265,7 +273,7 @@ void Kernel::Circle(int x, int y, int radius) {
 }
 
 void Kernel::PutPixel(int x, int y, int colour) {
-  Raster raster(screen_.graphics);
+  Raster raster = DrawingRaster();
   raster.Plot(x, y, ColourByte(colour));
 }
 
@@ -291,6 +299,7 @@ void Kernel::SetFillStyle(int pattern, int colour) {
 void Kernel::FloodFill(int x, int y, int border) {
   // Empty fill paints with the background colour; every other pattern is drawn solid.
   const int colour = state_.fillPattern == kEmptyFill ? state_.backgroundColour : state_.fillColour;
+  frameBlank_ = false;
   filler_.Fill(screen_.graphics, x, y, ColourByte(border), ColourByte(colour));
 }
 
@@ -340,7 +349,7 @@ void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
 }
 
 void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
-  Raster raster(screen_.graphics);
+  Raster raster = DrawingRaster();
   DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437,
            ColourByte(state_.colour));
 }

@@ -14,6 +14,7 @@
 #include "platform/kernel/DriverImage.h"
 #include "platform/kernel/FloodFill.h"
 #include "platform/kernel/GraphErrors.h"
+#include "platform/kernel/Raster.h"
 #include "platform/kernel/StrokeFont.h"
 #include "platform/kernel/TextStyle.h"
 
@@ -104,6 +105,8 @@ class Kernel {
   };
 
   void ResetState();
+  // A Raster on the frame for a drawing call; the frame is no longer known to be blank.
+  Raster DrawingRaster();
   void DrawLine(long x1, long y1, long x2, long y2);
   const StrokeFont* FontForText(int font);
   std::uint8_t ColourByte(int colour) const;
@@ -115,6 +118,9 @@ class Kernel {
   int result_ = grOk;
   std::string errorFileName_;
   bool open_ = false;
+  // Set while every pixel is 0 since InitGraph or ClearDevice, so that the ClearDevice that
+  // follows InitGraph in most pictures does not write the frame a second time.
+  bool frameBlank_ = false;
   DrawingState state_;
   FloodFiller filler_;
 };
