@@ -1,13 +1,19 @@
 // A benchmark main that prints, after the usual table, each benchmark's time as a ratio to the
 // baseline of its group, measured in the same run (the fastest of repeated runs, if any). A
 // benchmark named "X/baseline" is the baseline of every benchmark whose name starts with "X/".
+// Benchmarks that measure their own ratio (FrameRatio.h) make a table of their own: picture,
+// frame size, ratio min and median over the repetitions, target and whether it is met. With
+// TARVO_BENCH_TABLE set, its rows are also appended to that file, tab-separated.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "bench/common/FrameRatio.h"
 
 namespace {
 
@@ -19,6 +25,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       // With --benchmark_repetitions the fastest repetition counts: it is the least disturbed.
       const std::string name = run.run_name.function_name;
+      const auto ratio = run.counters.find(bench::kRatioCounter);
+      if (ratio != run.counters.end()) {
+        AddFrameRatio(name, run, ratio->second.value);
+        continue;
+      }
       const double time = run.GetAdjustedRealTime();
       auto found = std::find_if(times_.begin(), times_.end(),
                                 [&](const auto& t) { return t.first == name; });
@@ -28,6 +39,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
         found->second = std::min(found->second, time);
       }
     }
+  }
+
+  void PrintFrameRatios() const {
+    if (pictures_.empty()) return;
+    std::FILE* table = nullptr;
+    if (const char* path = std::getenv("TARVO_BENCH_TABLE")) table = std::fopen(path, "a");
+    std::printf("\nDrawing time over a memset of its frame, interleaved (min and median):\n");
+    std::printf("  %-52s %-10s %7s %7s %7s  %s\n", "picture", "mode", "min", "median", "target",
+                "met");
+    for (const Picture& picture : pictures_) {
+      std::vector<double> ratios = picture.ratios;
+      std::sort(ratios.begin(), ratios.end());
+      const double median = ratios.size() % 2 == 1
+                                ? ratios[ratios.size() / 2]
+                                : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
+      const char* met = ratios.front() <= picture.target ? "yes" : "no";
+      std::printf("  %-52s %-10s %7.2f %7.2f %7.1f  %s\n", picture.name.c_str(),
+                  picture.mode.c_str(), ratios.front(), median, picture.target, met);
+      if (table != nullptr) {
+        std::fprintf(table, "%s\t%s\t%.2f\t%.2f\t%.1f\t%s\n", picture.name.c_str(),
+                     picture.mode.c_str(), ratios.front(), median, picture.target, met);
+      }
+    }
+    if (table != nullptr) std::fclose(table);
   }
 
   void PrintRatios() const {
@@ -49,7 +84,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  struct Picture {
+    std::string name;
+    std::string mode;
+    double target = 0;
+    std::vector<double> ratios;
+  };
+
+  void AddFrameRatio(const std::string& name, const Run& run, double ratio) {
+    auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                              [&](const Picture& p) { return p.name == name; });
+    if (found == pictures_.end()) {
+      const auto target = run.counters.find(bench::kTargetCounter);
+      pictures_.push_back(
+          {name, run.report_label, target == run.counters.end() ? 0 : target->second.value, {}});
+      found = pictures_.end() - 1;
+    }
+    found->ratios.push_back(ratio);
+  }
+
   std::vector<std::pair<std::string, double>> times_;
+  std::vector<Picture> pictures_;
 };
 
 }  // namespace
@@ -60,6 +115,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
+  reporter.PrintFrameRatios();
   benchmark::Shutdown();
   return 0;
 }

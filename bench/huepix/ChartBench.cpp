@@ -1,21 +1,30 @@
-// The colour chart's drawing time at 1280 x 1024 beside writing the frame buffer once.
+// The screens and the colour chart in the seven modes of "huepix 1 2 3 4 5 6 6" against a memset
+// of their frame, measured alternately (bench/common/FrameRatio.h).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <string>
 
+#include "bench/common/FrameRatio.h"
 #include "graphics/GraphicsProgram.h"
 #include "huepix/HuePix.h"
 #include "platform/console/Console.h"
+#include "platform/console/ProgramExit.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
 
 namespace {
 
-struct ChartProgram {
-  ChartProgram() {
+struct Program {
+  Program() {
     kernel.RegisterBGIfont(graphics::SmallFontImage());
-    program.RequestedMode = 6;  // 1280 x 1024
-    program.ColourChartPicture();
+    program.ModeSlots = {1, 2, 3, 4, 5, 6, 6};
+  }
+  // Screens that wait for a key end here, once drawn: there are no keys.
+  void Draw(void (huepix::HuePix::*picture)()) {
+    try {
+      (program.*picture)();
+    } catch (const console::ProgramExit&) {
+    }
   }
   host::Screen screen;
   host::testing::FakeHost host;
@@ -24,25 +33,31 @@ struct ChartProgram {
   huepix::HuePix program{kernel, console};
 };
 
-void Baseline(benchmark::State& state) {
-  ChartProgram chart;
-  auto& pixels = chart.screen.graphics.pixels;
-  std::uint8_t value = 0;
-  for (auto _ : state) {
-    std::memset(pixels.data(), ++value, pixels.size());
-    benchmark::DoNotOptimize(pixels.data());
-  }
+using H = huepix::HuePix;
+
+constexpr double kPicture = 10;
+
+void Screen(const std::string& name, void (H::*picture)(), std::int16_t mode = 0) {
+  bench::RegisterPicture("huepix", name, [=](benchmark::State& state) {
+    Program p;
+    bench::MeasureAgainstFrameWrite(state, p.screen.graphics, kPicture, [&] {
+      if (mode != 0) p.program.RequestedMode = mode;
+      p.Draw(picture);
+    });
+  });
 }
 
-void ColourChart(benchmark::State& state) {
-  ChartProgram chart;
-  for (auto _ : state) {
-    chart.program.ColourChartPicture();
-    benchmark::DoNotOptimize(chart.screen.graphics.pixels.data());
+const bool kRegistered = [] {
+  Screen("Start MainMenu", &H::MainMenu);
+  Screen("F1 HelpScreen", &H::HelpScreen);
+  Screen("F2 ModeListScreen (page 1)", &H::ModeListScreen);
+  for (std::int16_t mode = 1; mode <= 6; ++mode) {
+    Screen(
+        "F" + std::to_string(mode + 2) + " ColourChartPicture (mode " + std::to_string(mode) + ")",
+        &H::ColourChartPicture, mode);
   }
-}
-
-BENCHMARK(Baseline)->Name("chart/baseline memset 1280x1024");
-BENCHMARK(ColourChart)->Name("chart/ColourChartPicture 1280x1024, 256 fills (target 10x)");
+  Screen("F10 InfoScreen", &H::InfoScreen);
+  return true;
+}();
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Drawing costs of the kernel at 1280 x 1024 beside writing the frame buffer once.
+// Drawing costs of the kernel at 1280 x 1024 against a memset of the frame, measured
+// alternately (bench/common/FrameRatio.h), and 10 000 lines beside writing the frame once.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "bench/common/FrameRatio.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
 
@@ -31,14 +33,17 @@ void Baseline(benchmark::State& state) {
   }
 }
 
+// The fills build on the frame they find, so the baseline writes a buffer beside it.
 void WholeScreenFill(benchmark::State& state) {
   OpenKernel k;
   int colour = 0;
-  for (auto _ : state) {
-    k.kernel.SetFillStyle(kernel::kSolidFill, ++colour % 200);
-    k.kernel.FloodFill(640, 512, 255);
-    benchmark::DoNotOptimize(k.screen.graphics.pixels.data());
-  }
+  bench::MeasureAgainstFrameWrite(
+      state, k.screen.graphics, 3,
+      [&] {
+        k.kernel.SetFillStyle(kernel::kSolidFill, ++colour % 200);
+        k.kernel.FloodFill(640, 512, 255);
+      },
+      bench::Baseline::BufferBeside);
 }
 
 void Grid256Fills(benchmark::State& state) {
@@ -48,15 +53,17 @@ void Grid256Fills(benchmark::State& state) {
     k.kernel.Line(i * 80, 0, i * 80, 1023);
     k.kernel.Line(0, i * 64, 1279, i * 64);
   }
-  for (auto _ : state) {
-    for (int r = 0; r < 16; ++r) {
-      for (int c = 0; c < 16; ++c) {
-        k.kernel.SetFillStyle(kernel::kSolidFill, 255 - 16 * r - c);
-        k.kernel.FloodFill((c + 1) * 80 - 6, 5 + r * 64, 15);
-      }
-    }
-    benchmark::DoNotOptimize(k.screen.graphics.pixels.data());
-  }
+  bench::MeasureAgainstFrameWrite(
+      state, k.screen.graphics, 5,
+      [&] {
+        for (int r = 0; r < 16; ++r) {
+          for (int c = 0; c < 16; ++c) {
+            k.kernel.SetFillStyle(kernel::kSolidFill, 255 - 16 * r - c);
+            k.kernel.FloodFill((c + 1) * 80 - 6, 5 + r * 64, 15);
+          }
+        }
+      },
+      bench::Baseline::BufferBeside);
 }
 
 void TenThousandLines(benchmark::State& state) {
@@ -72,8 +79,8 @@ void TenThousandLines(benchmark::State& state) {
 }
 
 BENCHMARK(Baseline)->Name("kernel/baseline memset 1280x1024");
-BENCHMARK(WholeScreenFill)->Name("kernel/FloodFill whole 1280x1024 screen (target 5x)");
-BENCHMARK(Grid256Fills)->Name("kernel/256 cell fills 16x16 at 1280x1024 (target 10x)");
+BENCHMARK(WholeScreenFill)->Name("kernel FloodFill of the whole screen")->UseManualTime();
+BENCHMARK(Grid256Fills)->Name("kernel FloodFill of 256 grid cells")->UseManualTime();
 BENCHMARK(TenThousandLines)->Name("kernel/10000 lines");
 
 }  // namespace

@@ -1,13 +1,15 @@
-// Draw time of each raster picture at its resolution beside writing its frame buffer once, and
-// time and memory of long key runs beside a short one.
+// Draw time of every screen and picture against a memset of its frame, measured alternately
+// (bench/common/FrameRatio.h), the colour pictures at 640 x 480 and 1280 x 1024; and time and
+// memory of long key runs beside a short one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 
+#include "bench/common/FrameRatio.h"
 #include "platform/console/Console.h"
+#include "platform/console/ProgramExit.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/launcher/run/HeadlessRun.h"
@@ -22,6 +24,13 @@ struct Program {
     kernel.RegisterBGIfont(graphics::EuroFontImage());
     svga.ResolutionModes = {1, 2, 3, 4, 5, 6, 7};
   }
+  // Screens that wait for a key end here, once drawn: there are no keys.
+  void Draw(void (svga::Svga::*picture)()) {
+    try {
+      (svga.*picture)();
+    } catch (const console::ProgramExit&) {
+    }
+  }
   host::Screen screen;
   host::testing::FakeHost host;
   kernel::Kernel kernel{screen, host};
@@ -29,37 +38,64 @@ struct Program {
   svga::Svga svga{kernel, console};
 };
 
-void Baseline(benchmark::State& state, void (svga::Svga::*picture)()) {
-  Program program;
-  (program.svga.*picture)();
-  auto& pixels = program.screen.graphics.pixels;
-  std::uint8_t value = 0;
-  for (auto _ : state) {
-    std::memset(pixels.data(), ++value, pixels.size());
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-  }
+using S = svga::Svga;
+
+constexpr double kPicture = 10;  // every picture
+constexpr double kPlain = 5;     // colour bars, grey steps and fields
+
+// `mode` is the VGA16 mode the colour pictures are drawn in; the other screens open their own.
+void Picture(const std::string& name, void (S::*picture)(), double target = kPicture,
+             std::int16_t mode = 0) {
+  bench::RegisterPicture("svga", name, [=](benchmark::State& state) {
+    Program program;
+    program.svga.RequestedMode = mode;
+    // The fields only clear the screen of the mode in use: open it first.
+    if (mode != 0) program.Draw(&S::CentreGridPicture);
+    bench::MeasureAgainstFrameWrite(state, program.screen.graphics, target,
+                                    [&] { program.Draw(picture); });
+  });
 }
 
-void Draw(benchmark::State& state, void (svga::Svga::*picture)()) {
-  Program program;
-  for (auto _ : state) {
-    (program.svga.*picture)();
-    benchmark::DoNotOptimize(program.screen.graphics.pixels.data());
+struct ColourPicture {
+  const char* name;
+  void (S::*picture)();
+  double target;
+};
+
+const bool kRegistered = [] {
+  Picture("Start MainMenu", &S::MainMenu);
+  Picture("F1 HelpScreen", &S::HelpScreen);
+  Picture("F2 CardInfoScreen (page 1)", &S::CardInfoScreen);
+  Picture("F3 Raster320x200Picture", &S::Raster320x200Picture);
+  Picture("F4 Raster640x200Picture", &S::Raster640x200Picture);
+  Picture("F5 Raster640x350Picture", &S::Raster640x350Picture);
+  Picture("F6 Raster640x480Picture", &S::Raster640x480Picture);
+  Picture("F7 Raster800x600Picture", &S::Raster800x600Picture);
+  Picture("F8 Raster1024x768Picture", &S::Raster1024x768Picture);
+  Picture("F9 Raster1280x1024Picture", &S::Raster1280x1024Picture);
+  Picture("F10 InfoScreen", &S::InfoScreen);
+  const ColourPicture colourPictures[] = {
+      {"CentreGridPicture", &S::CentreGridPicture, kPicture},
+      {"RunningLinesPicture (one pass)", &S::RunningLinesPicture, kPicture},
+      {"ColourBarsPicture", &S::ColourBarsPicture, kPlain},
+      {"LineGroupsPicture", &S::LineGroupsPicture, kPicture},
+      {"DotGridPicture", &S::DotGridPicture, kPicture},
+      {"GreyStepsPicture", &S::GreyStepsPicture, kPlain},
+      {"RedFieldPicture", &S::RedFieldPicture, kPlain},
+      {"GreenFieldPicture", &S::GreenFieldPicture, kPlain},
+      {"BlueFieldPicture", &S::BlueFieldPicture, kPlain},
+      {"WhiteFieldPicture", &S::WhiteFieldPicture, kPlain},
+  };
+  for (const std::int16_t mode : {std::int16_t{4}, std::int16_t{7}}) {
+    int index = 0;
+    for (const ColourPicture& colour : colourPictures) {
+      ++index;
+      Picture("Right x" + std::to_string(index) + " " + colour.name, colour.picture, colour.target,
+              mode);
+    }
   }
-}
-
-#define RASTER_BENCH(Card)                                                                \
-  BENCHMARK_CAPTURE(Baseline, Card, &svga::Svga::Card##Picture)->Name(#Card "/baseline"); \
-  BENCHMARK_CAPTURE(Draw, Card, &svga::Svga::Card##Picture)->Name(#Card "/draw")
-
-RASTER_BENCH(Raster320x200);
-RASTER_BENCH(Raster640x200);
-RASTER_BENCH(Raster640x350);
-RASTER_BENCH(Raster640x480);
-RASTER_BENCH(Raster800x600);
-RASTER_BENCH(Raster1024x768);
-RASTER_BENCH(Raster1280x1024);
+  return true;
+}();
 
 // Random keys of the key table that neither end the run nor leave the menu by Esc.
 std::string KeyScript(int keys) {

@@ -1,11 +1,12 @@
-// The time to draw each picture headless, beside writing the frame buffer of its mode once.
+// The time to draw each picture headless against a memset of its mode's frame, measured
+// alternately (bench/common/FrameRatio.h).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
+#include "bench/common/FrameRatio.h"
 #include "graphics/GraphicsProgram.h"
 #include "platform/console/Console.h"
 #include "platform/console/ProgramExit.h"
+#include "platform/host/TextScreenImage.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
 #include "vgatest/VgaTest.h"
@@ -33,65 +34,82 @@ struct Program {
   vgatest::VgaTest program{kernel, console, vgatest::EnglishTexts()};
 };
 
-void DrawPicture(benchmark::State& state, void (vgatest::VgaTest::*picture)()) {
-  Program p;
-  for (auto _ : state) {
-    p.Draw(picture);
-    benchmark::DoNotOptimize(p.screen.graphics.pixels.data());
-  }
-}
-
-void WriteFrameOnce(benchmark::State& state, int width, int height) {
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
-  std::uint8_t value = 0;
-  for (auto _ : state) {
-    std::memset(pixels.data(), ++value, pixels.size());
-    benchmark::DoNotOptimize(pixels.data());
-  }
-}
-
 using V = vgatest::VgaTest;
 
-#define VGATEST_PICTURE(group, key, name) \
-  BENCHMARK_CAPTURE(DrawPicture, name, &V::name)->Name(group "/" key " " #name)
+constexpr double kPicture = 10;  // every picture
+constexpr double kPlain = 5;     // colour bars, fields and grids
 
-BENCHMARK_CAPTURE(WriteFrameOnce, 640x480, 640, 480)->Name("640x480/baseline write frame once");
-VGATEST_PICTURE("640x480", "Alt+F9", StartPicture);
-VGATEST_PICTURE("640x480", "F1", HelpPicture);
-VGATEST_PICTURE("640x480", "Space", MenuPicture);
-VGATEST_PICTURE("640x480", "Alt+F10", InfoPicture);
-VGATEST_PICTURE("640x480", "F2", GreyScalePicture);
-VGATEST_PICTURE("640x480", "F4", CrosshatchPicture);
-VGATEST_PICTURE("640x480", "F5", JumpSignalPicture);
-VGATEST_PICTURE("640x480", "F6", WhiteLevelsPicture);
-VGATEST_PICTURE("640x480", "F7", DarkScreenPicture);
-VGATEST_PICTURE("640x480", "F8", HighVoltagePicture);
-VGATEST_PICTURE("640x480", "Alt+F6", GreenFieldPicture);
-VGATEST_PICTURE("640x480", "Alt+F7", RedFieldPicture);
-VGATEST_PICTURE("640x480", "Alt+F8", BlueFieldPicture);
-VGATEST_PICTURE("640x480", "Alt+B (one pass)", RunningBarPicture);
-VGATEST_PICTURE("640x480", "F9", CircleFramePicture);
-VGATEST_PICTURE("640x480", "F10", GridCirclePicture);
-VGATEST_PICTURE("640x480", "Alt+F1", GridPicture);
-VGATEST_PICTURE("640x480", "Alt+F2", PixelPicture);
-VGATEST_PICTURE("640x480", "Alt+F3", CombiPicture);
-VGATEST_PICTURE("640x480", "Alt+F4", HorizontalColourBarsPicture);
-VGATEST_PICTURE("640x480", "Alt+F5", VerticalColourBarsPicture);
-VGATEST_PICTURE("640x480", "Alt+2", SixteenColourBarsPicture);
-VGATEST_PICTURE("640x480", "Alt+1", BurstPicture);
-VGATEST_PICTURE("640x480", "Alt+M", MultiburstPicture);
-VGATEST_PICTURE("640x480", "Alt+6", Resolution640x480Picture);
-VGATEST_PICTURE("640x480", "Alt+E (text screen)", LetterEPicture);
-VGATEST_PICTURE("640x480", "Alt+H (text screen)", LetterHPicture);
+void Picture(const char* key, const char* name, void (V::*picture)(), double target = kPicture) {
+  bench::RegisterPicture(
+      "vgatest", std::string(key) + " " + name, [picture, target](benchmark::State& state) {
+        Program p;
+        bench::MeasureAgainstFrameWrite(state, p.screen.graphics, target, [&] { p.Draw(picture); });
+      });
+}
 
-BENCHMARK_CAPTURE(WriteFrameOnce, 320x200, 320, 200)->Name("320x200/baseline write frame once");
-VGATEST_PICTURE("320x200", "F3 (one level)", BrightnessPicture);
-VGATEST_PICTURE("320x200", "Alt+3", Resolution320x200Picture);
+// The start picture as the program first shows it, with the logo and text box: a program fresh
+// from its start each time (it keeps only a handful of variables).
+void FirstStartPicture() {
+  bench::RegisterPicture("vgatest", "start StartPicture (first, with logo)",
+                         [](benchmark::State& state) {
+                           Program p;
+                           bench::MeasureAgainstFrameWrite(state, p.screen.graphics, kPicture, [&] {
+                             V fresh{p.kernel, p.console, vgatest::EnglishTexts()};
+                             fresh.StartPicture();
+                           });
+                         });
+}
 
-BENCHMARK_CAPTURE(WriteFrameOnce, 640x200, 640, 200)->Name("640x200/baseline write frame once");
-VGATEST_PICTURE("640x200", "Alt+4", Resolution640x200Picture);
+// The letter screens fill the text screen; its stand-in frame is the 720 x 400 image that
+// shots and the export make of it.
+void TextScreen(const char* key, const char* name, void (V::*picture)()) {
+  bench::RegisterPicture("vgatest", std::string(key) + " " + name + " (text screen)",
+                         [picture](benchmark::State& state) {
+                           Program p;
+                           host::FrameBuffer image;
+                           image.width = host::kTextImageWidth;
+                           image.height = host::kTextImageHeight;
+                           image.pixels.resize(static_cast<std::size_t>(image.width) *
+                                               static_cast<std::size_t>(image.height));
+                           bench::MeasureAgainstFrameWrite(state, image, kPicture,
+                                                           [&] { p.Draw(picture); });
+                         });
+}
 
-BENCHMARK_CAPTURE(WriteFrameOnce, 640x350, 640, 350)->Name("640x350/baseline write frame once");
-VGATEST_PICTURE("640x350", "Alt+5", Resolution640x350Picture);
+const bool kRegistered = [] {
+  FirstStartPicture();
+  Picture("Alt+F9", "StartPicture", &V::StartPicture);
+  Picture("F1", "HelpPicture", &V::HelpPicture);
+  Picture("Space", "MenuPicture", &V::MenuPicture);
+  Picture("Alt+F10", "InfoPicture", &V::InfoPicture);
+  Picture("F2", "GreyScalePicture", &V::GreyScalePicture);
+  Picture("F3", "BrightnessPicture (one level)", &V::BrightnessPicture);
+  Picture("F4", "CrosshatchPicture", &V::CrosshatchPicture, kPlain);
+  Picture("F5", "JumpSignalPicture", &V::JumpSignalPicture);
+  Picture("F6", "WhiteLevelsPicture", &V::WhiteLevelsPicture);
+  Picture("F7", "DarkScreenPicture", &V::DarkScreenPicture);
+  Picture("F8", "HighVoltagePicture", &V::HighVoltagePicture);
+  Picture("F9", "CircleFramePicture", &V::CircleFramePicture);
+  Picture("F10", "GridCirclePicture", &V::GridCirclePicture);
+  Picture("Alt+F1", "GridPicture", &V::GridPicture, kPlain);
+  Picture("Alt+F2", "PixelPicture", &V::PixelPicture);
+  Picture("Alt+F3", "CombiPicture", &V::CombiPicture);
+  Picture("Alt+F4", "HorizontalColourBarsPicture", &V::HorizontalColourBarsPicture, kPlain);
+  Picture("Alt+F5", "VerticalColourBarsPicture", &V::VerticalColourBarsPicture, kPlain);
+  Picture("Alt+F6", "GreenFieldPicture", &V::GreenFieldPicture, kPlain);
+  Picture("Alt+F7", "RedFieldPicture", &V::RedFieldPicture, kPlain);
+  Picture("Alt+F8", "BlueFieldPicture", &V::BlueFieldPicture, kPlain);
+  Picture("Alt+1", "BurstPicture", &V::BurstPicture);
+  Picture("Alt+2", "SixteenColourBarsPicture", &V::SixteenColourBarsPicture, kPlain);
+  Picture("Alt+3", "Resolution320x200Picture", &V::Resolution320x200Picture);
+  Picture("Alt+4", "Resolution640x200Picture", &V::Resolution640x200Picture);
+  Picture("Alt+5", "Resolution640x350Picture", &V::Resolution640x350Picture);
+  Picture("Alt+6", "Resolution640x480Picture", &V::Resolution640x480Picture);
+  Picture("Alt+B", "RunningBarPicture (one pass)", &V::RunningBarPicture);
+  Picture("Alt+M", "MultiburstPicture", &V::MultiburstPicture);
+  TextScreen("Alt+E", "LetterEPicture", &V::LetterEPicture);
+  TextScreen("Alt+H", "LetterHPicture", &V::LetterHPicture);
+  return true;
+}();
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/Screen.h"
+
+namespace bench {
+
+// The counters the ratio table reads: the drawing's time over a memset of its frame, and the
+// ratio it should stay within.
+inline constexpr const char* kRatioCounter = "x_memset";
+inline constexpr const char* kTargetCounter = "target";
+
+// Which bytes the baseline writes: the frame itself (pictures, which draw all of it anew), or a
+// buffer of the frame's size beside it (drawings that build on what the frame holds).
+enum class Baseline { OwnFrame, BufferBeside };
+
+// Times `draw` and a memset of the frame it drew on, one after the other in every iteration,
+// so that whatever disturbs the machine falls on both. The iteration time is the drawing's;
+// the label is the frame's size.
+template <typename Draw>
+void MeasureAgainstFrameWrite(benchmark::State& state, host::FrameBuffer& frame, double target,
+                              Draw&& draw, Baseline baseline = Baseline::OwnFrame) {
+  using Clock = std::chrono::steady_clock;
+  double drawing = 0;
+  double writing = 0;
+  std::uint8_t value = 0;
+  std::vector<std::uint8_t> beside;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    draw();
+    benchmark::DoNotOptimize(frame.pixels.data());
+    benchmark::ClobberMemory();
+    if (baseline == Baseline::BufferBeside) beside.resize(frame.pixels.size());
+    std::uint8_t* bytes = baseline == Baseline::OwnFrame ? frame.pixels.data() : beside.data();
+    const auto drawn = Clock::now();
+    std::memset(bytes, ++value, frame.pixels.size());
+    benchmark::DoNotOptimize(bytes);
+    benchmark::ClobberMemory();
+    const auto written = Clock::now();
+    const double drawSeconds = std::chrono::duration<double>(drawn - start).count();
+    drawing += drawSeconds;
+    writing += std::chrono::duration<double>(written - drawn).count();
+    state.SetIterationTime(drawSeconds);
+  }
+  state.counters[kRatioCounter] = writing > 0 ? drawing / writing : 0;
+  state.counters[kTargetCounter] = target;
+  state.SetLabel(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+}
+
+// Registers a picture benchmark named "<program> <picture>", measured with manual time.
+inline void RegisterPicture(const std::string& program, const std::string& picture,
+                            std::function<void(benchmark::State&)> run) {
+  benchmark::RegisterBenchmark((program + " " + picture).c_str(), std::move(run))->UseManualTime();
+}
+
+}  // namespace bench
