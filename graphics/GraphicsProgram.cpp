@@ -21,12 +21,7 @@ void GraphicsProgram::PaintField(int x1, int y1, int x2, int y2, int colour, int
 }
 
 void GraphicsProgram::DrawBurst(int start, int width, int periods, int top, int height) {
-  for (int p = 0; p < periods; ++p) {
-    for (int j = 1; j <= width; ++j) {
-      MoveTo(start + 2 * width * p + j, top);
-      LineRel(0, height);
-    }
-  }
+  VerticalLineGroups(start + 1, width, 2 * width, periods, top, height);
 }
 
 std::span<const std::uint8_t> TriplexFontImage() { return fonts::TriplexImage(); }

@@ -48,6 +48,11 @@ class GraphicsProgram {
   void LineTo(int x, int y) { kernel_.LineTo(x, y); }
   void LineRel(int dx, int dy) { kernel_.LineRel(dx, dy); }
   void Line(int x1, int y1, int x2, int y2) { kernel_.Line(x1, y1, x2, y2); }
+  // MoveTo (x, y), LineRel (0, dy) for every column of `groups` groups of `lit` columns, one
+  // group every `period` pixels from firstX, drawn at once.
+  void VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy) {
+    kernel_.VerticalLineGroups(firstX, lit, period, groups, y, dy);
+  }
   void Rectangle(int x1, int y1, int x2, int y2) { kernel_.Rectangle(x1, y1, x2, y2); }
   void Circle(int x, int y, int radius) { kernel_.Circle(x, y, radius); }
   void PutPixel(int x, int y, int colour) { kernel_.PutPixel(x, y, colour); }

@@ -30,10 +30,14 @@ void Svga::Frame(int width, int height) {
 }
 
 void Svga::Verticals(int from, int to, int step, int y, int height) {
-  for (int x = from; x <= to; x += step) {
-    MoveTo(x, y);
-    LineRel(0, height);
+  if (step <= 0 || from > to) {
+    for (int x = from; x <= to; x += step) {
+      MoveTo(x, y);
+      LineRel(0, height);
+    }
+    return;
   }
+  VerticalLineGroups(from, 1, step, (to - from) / step + 1, y, height);
 }
 
 void Svga::Verticals(std::initializer_list<int> xs, int y, int height) {

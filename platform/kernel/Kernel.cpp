@@ -136,6 +136,9 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   }
   frameBlank_ = true;
   filler_.Prepare(entry.width, entry.height);
+  if (columnMask_.size() < static_cast<std::size_t>(entry.width)) {
+    columnMask_.assign(static_cast<std::size_t>(entry.width), 0);
+  }
   screen_.mode = host::VideoMode::Graphics;
   if (!host_.ShowMode(screen_)) {
     open_ = true;
@@ -233,6 +236,26 @@ void Kernel::LineRel(int dx, int dy) {
 }
 
 void Kernel::Line(int x1, int y1, int x2, int y2) { DrawLine(x1, y1, x2, y2); }
+
+void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy) {
+  if (lit <= 0 || groups <= 0) return;
+  const long long lastX = static_cast<long long>(firstX) +
+                          static_cast<long long>(period) * (groups - 1) + (lit - 1);
+  if (state_.lineThickness == kThickWidth || period <= 0 || lastX > INT_MAX) {
+    for (int g = 0; g < groups; ++g) {
+      for (int j = 0; j < lit; ++j) {
+        MoveTo(firstX + period * g + j, y);
+        LineRel(0, dy);
+      }
+    }
+    return;
+  }
+  const int endY = SaturatingAdd(y, dy);
+  Raster raster = DrawingRaster();
+  raster.ColumnGroups(firstX, lit, period, groups, y, endY, ColourByte(state_.colour),
+                      columnMask_);
+  MoveTo(static_cast<int>(lastX), endY);
+}
 
 void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
   DrawLine(x1, y1, x2, y1);

@@ -70,6 +70,10 @@ class Kernel {
   void LineTo(int x, int y);
   void LineRel(int dx, int dy);
   void Line(int x1, int y1, int x2, int y2);
+  // The same as MoveTo (x, y), LineRel (0, dy) for x = firstX + period * g + j, g = 0 ..
+  // groups - 1, j = 0 .. lit - 1, in that order: groups of `lit` columns every `period` pixels.
+  // Thin lines are drawn row by row, which is many times faster than column by column.
+  void VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Circle(int x, int y, int radius);
   void PutPixel(int x, int y, int colour);
@@ -123,6 +127,7 @@ class Kernel {
   bool frameBlank_ = false;
   DrawingState state_;
   FloodFiller filler_;
+  std::vector<std::uint8_t> columnMask_;  // VerticalLineGroups' scratch row
 };
 
 }  // namespace kernel

@@ -2,11 +2,41 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kernel {
 namespace {
 // Products of two coordinates of any int size need more than 64 bits.
 __extension__ typedef __int128 Wide;
+
+// Sets the `count` pixels at `row` whose mask byte is 0xFF to `colour`, keeping the others.
+void BlendRow(std::uint8_t* row, const std::uint8_t* mask, std::size_t count,
+              std::uint8_t colour) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  if (count >= 16) {
+    const __m128i c = _mm_set1_epi8(static_cast<char>(colour));
+    const auto blend = [&](std::size_t at) {
+      const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + at));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at),
+                       _mm_or_si128(_mm_andnot_si128(m, v), _mm_and_si128(m, c)));
+    };
+    for (; i + 16 <= count; i += 16) blend(i);
+    // The last block overlaps the one before; blending a pixel twice gives the same pixel.
+    if (i != count) blend(count - 16);
+    return;
+  }
+#endif
+  for (; i < count; ++i) {
+    if (mask[i] != 0) row[i] = colour;
+  }
+}
+
 }  // namespace
 
 void Raster::HorizontalSpan(long x1, long x2, long y, std::uint8_t colour) {
@@ -26,6 +56,33 @@ void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {
   const std::size_t stride = Stride();
   std::uint8_t* pixel = Row(static_cast<int>(top)) + x;
   for (long n = bottom - top + 1; n > 0; --n, pixel += stride) *pixel = colour;
+}
+
+void Raster::ColumnGroups(long long firstX, long long lit, long long period, long long groups,
+                          long y1, long y2, std::uint8_t colour, std::span<std::uint8_t> mask) {
+  if (lit <= 0 || groups <= 0 || period <= 0) return;
+  const long top = std::max(0L, std::min(y1, y2));
+  const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
+  const long long lastX = firstX + period * (groups - 1) + lit - 1;
+  const long long left = std::max(0LL, firstX);
+  const long long right = std::min<long long>(width_ - 1, lastX);
+  if (top > bottom || left > right || mask.size() < static_cast<std::size_t>(width_)) return;
+  const auto count = static_cast<std::size_t>(right - left + 1);
+  std::memset(mask.data(), 0, count);
+  // From the last group that starts left of the screen, if any.
+  for (long long g = std::max(0LL, (left - firstX) / period - (lit + period - 1) / period);
+       g < groups; ++g) {
+    const long long start = firstX + period * g;
+    if (start > right) break;
+    for (long long x = std::max(start, left); x <= std::min(start + lit - 1, right); ++x) {
+      mask[static_cast<std::size_t>(x - left)] = 0xFF;
+    }
+  }
+  const std::size_t stride = Stride();
+  std::uint8_t* row = Row(static_cast<int>(top)) + left;
+  for (long n = bottom - top + 1; n > 0; --n, row += stride) {
+    BlendRow(row, mask.data(), count, colour);
+  }
 }
 
 // Steps first..last of a line: the major coordinate moves one pixel a step, the minor one

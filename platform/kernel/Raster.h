@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/host/Screen.h"
 
@@ -26,6 +27,10 @@ class Raster {
   void HorizontalSpan(long x1, long x2, long y, std::uint8_t colour);
   // Column x from y1 to y2 (either order), clipped.
   void VerticalSpan(long x, long y1, long y2, std::uint8_t colour);
+  // Columns x = firstX + period * g + j (g < groups, j < lit) from row y1 to y2 (either order),
+  // clipped; period > 0. Drawn row by row through `mask`, a scratch row of the screen's width.
+  void ColumnGroups(long long firstX, long long lit, long long period, long long groups, long y1,
+                    long y2, std::uint8_t colour, std::span<std::uint8_t> mask);
   // A one-pixel line from end point to end point (both set), clipped.
   void ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour);
 

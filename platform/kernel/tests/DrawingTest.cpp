@@ -191,3 +191,66 @@ TEST(DefaultPalettes, HoldTheStandardValues) {
 
 }  // namespace
 }  // namespace kernel::testing
+
+namespace kernel::testing {
+namespace {
+
+// VerticalLineGroups against the MoveTo and LineRel of every column on a second kernel: the
+// same pixels and the same position, over whatever the frame held before.
+class LineGroups : public KernelFixture {
+ protected:
+  void SetUp() override {
+    Open640x480();
+    Open(loopKernel, Oak16Driver(), 4);
+  }
+  static void Open(Kernel& k, const DriverImage& driver, int mode) {
+    k.InstallUserDriver(driver.name, [mode] { return static_cast<std::int16_t>(mode); });
+    k.RegisterBGIdriver(driver);
+    std::int16_t driverVariable = 0;
+    std::int16_t modeVariable = 0;
+    k.InitGraph(driverVariable, modeVariable, "");
+  }
+  host::Screen loopScreen;
+  host::testing::FakeHost loopHost;
+  Kernel loopKernel{loopScreen, loopHost};
+};
+
+TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
+  struct Case {
+    int firstX, lit, period, groups, y, dy, thickness;
+  };
+  const Case cases[] = {
+      {1, 5, 10, 21, 0, 479, kNormalWidth},     {511, 1, 2, 65, 0, 479, kNormalWidth},
+      {-30, 3, 7, 200, 400, 200, kNormalWidth}, {600, 4, 9, 30, -50, 90, kNormalWidth},
+      {20, 9, 4, 12, 300, -120, kNormalWidth},  {5, 2, 6, 10, 100, 0, kNormalWidth},
+      {-900, 2, 3, 5, 10, 10, kNormalWidth},    {700, 1, 1, 5, 10, 10, kNormalWidth},
+      {10, 3, 8, 6, 50, 60, kThickWidth},       {639, 1, 36, 1, 479, 0, kNormalWidth},
+      {3, 0, 8, 6, 50, 60, kNormalWidth},       {3, 2, 8, 0, 50, 60, kNormalWidth},
+  };
+  for (Kernel* k : {&kernel, &loopKernel}) {
+    k->SetColor(4);
+    for (int y = 0; y < 480; y += 3) k->Line(0, y, 639, y);  // something to keep in the gaps
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.firstX << " " << c.lit << " " << c.period << " "
+                                      << c.groups << " " << c.y << " " << c.dy);
+    for (Kernel* k : {&kernel, &loopKernel}) {
+      k->SetColor(c.firstX & 15);
+      k->SetLineStyle(kSolidLine, 0xFFFF, c.thickness);
+      k->MoveTo(-5, -5);
+    }
+    kernel.VerticalLineGroups(c.firstX, c.lit, c.period, c.groups, c.y, c.dy);
+    for (int g = 0; g < c.groups; ++g) {
+      for (int j = 0; j < c.lit; ++j) {
+        loopKernel.MoveTo(c.firstX + c.period * g + j, c.y);
+        loopKernel.LineRel(0, c.dy);
+      }
+    }
+    EXPECT_EQ(kernel.Frame().pixels, loopKernel.Frame().pixels);
+    EXPECT_EQ(kernel.State().x, loopKernel.State().x);
+    EXPECT_EQ(kernel.State().y, loopKernel.State().y);
+  }
+}
+
+}  // namespace
+}  // namespace kernel::testing
