@@ -275,14 +275,42 @@ bool FloodFiller::SweepPending() {
   return found;
 }
 
+// Zeroes `count` words: straight stores for the narrow boxes of most fills, where a call of
+// memset per bitmap row would cost more than the clearing.
+inline void ZeroWords(std::uint64_t* words, std::size_t count) {
+  switch (count) {
+    case 4:
+      words[3] = 0;
+      [[fallthrough]];
+    case 3:
+      words[2] = 0;
+      [[fallthrough]];
+    case 2:
+      words[1] = 0;
+      [[fallthrough]];
+    case 1:
+      words[0] = 0;
+      [[fallthrough]];
+    case 0:
+      return;
+    default:
+      std::memset(words, 0, count * sizeof(std::uint64_t));
+  }
+}
+
 void FloodFiller::ClearTouchedWords() {
   const auto count = static_cast<std::size_t>(maxWord_ - minWord_ + 1);
-  for (int y = minY_; y <= maxY_; ++y) {
-    const auto start = static_cast<std::size_t>(y * wordsPerRow_ + minWord_);
-    for (std::size_t i = 0; i < count; ++i) visited_[start + i] = 0;
-    if (anyPending_) {
-      for (std::size_t i = 0; i < count; ++i) pending_[start + i] = 0;
+  const auto first = static_cast<std::size_t>(minY_ * wordsPerRow_ + minWord_);
+  const auto rows = static_cast<std::size_t>(maxY_ - minY_ + 1);
+  const auto stride = static_cast<std::size_t>(wordsPerRow_);
+  for (std::vector<std::uint64_t>* bitmap : {&visited_, &pending_}) {
+    if (bitmap == &pending_ && !anyPending_) break;
+    std::uint64_t* words = bitmap->data() + first;
+    if (count == stride) {
+      ZeroWords(words, rows * stride);  // whole rows: one stretch
+      continue;
     }
+    for (std::size_t row = 0; row < rows; ++row, words += stride) ZeroWords(words, count);
   }
 }
 

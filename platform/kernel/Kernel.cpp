@@ -126,8 +126,10 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   frame.width = entry.width;
   frame.height = entry.height;
   frame.colours = image.colours;
-  frame.pixels.assign(
-      static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height), 0);
+  const std::size_t size =
+      static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
+  // A frame of this size that is blank already (ClearDevice before InitGraph) stays as it is.
+  if (!frameBlank_ || frame.pixels.size() != size) frame.pixels.assign(size, 0);
   if (image.colours == 256) {
     frame.palette = DefaultPalette256();
   } else {
@@ -239,8 +241,8 @@ void Kernel::Line(int x1, int y1, int x2, int y2) { DrawLine(x1, y1, x2, y2); }
 
 void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy) {
   if (lit <= 0 || groups <= 0) return;
-  const long long lastX = static_cast<long long>(firstX) +
-                          static_cast<long long>(period) * (groups - 1) + (lit - 1);
+  const long long lastX =
+      static_cast<long long>(firstX) + static_cast<long long>(period) * (groups - 1) + (lit - 1);
   if (state_.lineThickness == kThickWidth || period <= 0 || lastX > INT_MAX) {
     for (int g = 0; g < groups; ++g) {
       for (int j = 0; j < lit; ++j) {
@@ -252,8 +254,7 @@ void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int
   }
   const int endY = SaturatingAdd(y, dy);
   Raster raster = DrawingRaster();
-  raster.ColumnGroups(firstX, lit, period, groups, y, endY, ColourByte(state_.colour),
-                      columnMask_);
+  raster.ColumnGroups(firstX, lit, period, groups, y, endY, ColourByte(state_.colour), columnMask_);
   MoveTo(static_cast<int>(lastX), endY);
 }
 

@@ -14,8 +14,7 @@ namespace {
 __extension__ typedef __int128 Wide;
 
 // Sets the `count` pixels at `row` whose mask byte is 0xFF to `colour`, keeping the others.
-void BlendRow(std::uint8_t* row, const std::uint8_t* mask, std::size_t count,
-              std::uint8_t colour) {
+void BlendRow(std::uint8_t* row, const std::uint8_t* mask, std::size_t count, std::uint8_t colour) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   if (count >= 16) {
