@@ -1,6 +1,7 @@
 // Time of exporting every picture of the three programs (vgatest, svga 4 5 6 7,
 // huepix 1 2 3 4 5 6 6), beside one headless run that draws one 1280 x 1024 picture and writes
-// its shot.
+// its shot; and the three exports with their files encoded on 4 worker threads beside the same
+// on one (the ratio printed is the time on 4 over the time on 1).
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "huepix/HuePix.h"
 #include "huepix/PictureCatalogue.h"
+#include "platform/export/ExportPictures.h"
 #include "platform/host/testing/TempFolder.h"
 #include "platform/launcher/RunProgram.h"
 #include "svga/PictureCatalogue.h"
@@ -76,6 +78,37 @@ void ExportAllThree(benchmark::State& state) {
     }
   }
 }
+
+// The three exports through ExportPictures itself, with this many workers.
+void ExportAllThreeOn(benchmark::State& state) {
+  const auto workers = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const host::testing::TempFolder folder;
+    for (const Program& program : Programs()) {
+      exporter::ExportSetup setup;
+      setup.program = std::string(program.info.name);
+      setup.words = program.words;
+      setup.folder = folder.Path();
+      setup.quiet = true;
+      setup.workers = workers;
+      std::ostringstream err;
+      if (exporter::ExportPictures(setup, program.info.catalogue, program.body, err) != 0) {
+        state.SkipWithError("export failed");
+      }
+    }
+  }
+}
+
+BENCHMARK(ExportAllThreeOn)
+    ->Name("workers/baseline all three on 1 worker")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ExportAllThreeOn)
+    ->Name("workers/all three on 4 workers")
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(Baseline)->Name("export/baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ExportProgram, vgatest, 0)

@@ -9,6 +9,7 @@
 #include "platform/export/PictureFile.h"
 #include "platform/export/PictureRun.h"
 #include "platform/export/ProgressLine.h"
+#include "platform/export/WorkerPool.h"
 #include "platform/host/HostError.h"
 #include "platform/host/StopSignal.h"
 #include "platform/host/TextScreenImage.h"
@@ -36,13 +37,14 @@ void RemovePreviousExport(const std::filesystem::path& programFolder) {
   }
 }
 
-// Runs one planned picture and writes its files; a failure of the run is kept in the result.
-ExportedPicture ExportOne(const PlannedPicture& planned, const std::string& stem,
-                          const ExportSetup& setup, const std::filesystem::path& programFolder,
-                          const launcher::ProgramBody& body, int& stopCode) {
+// Runs one planned picture; a failure of the run is kept in the result. A picture to be written
+// gets its file name, and its screen is left in `screen`.
+ExportedPicture RunOne(const PlannedPicture& planned, const std::string& stem,
+                       const ExportSetup& setup, const launcher::ProgramBody& body, int& stopCode,
+                       host::Screen& screen) {
   ExportedPicture exported;
   exported.planned = planned;
-  const PictureRunResult run = RunToPicture(body, setup.words, planned.keys, host::kDefaultPace);
+  PictureRunResult run = RunToPicture(body, setup.words, planned.keys, host::kDefaultPace);
   if (const int stop = host::PendingStopCode(); stop != 0) {
     stopCode = stop;
     return exported;
@@ -66,7 +68,7 @@ ExportedPicture ExportOne(const PlannedPicture& planned, const std::string& stem
     exported.expected = false;
     return exported;
   }
-  exported.written = WritePictureFiles(programFolder / stem, run.screen, setup.form);
+  screen = std::move(run.screen);
   exported.file = stem + ".png";
   return exported;
 }
@@ -117,15 +119,28 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   ProgressLine progress(err, setup.program, static_cast<int>(plan.size()), setup.quiet,
                         setup.progressInPlace);
   int stopCode = 0;
+  // The files are encoded on worker threads while the next pictures are drawn. The list does
+  // not grow beyond its reserve, so a worker's picture stays where it is.
+  exported.pictures.reserve(plan.size());
+  const int workers = setup.workers > 0 ? setup.workers : WorkerPool::DefaultWorkers();
+  WorkerPool writers(workers, 2 * static_cast<std::size_t>(workers));
   try {
     for (const PlannedPicture& planned : plan) {
       progress.Show(static_cast<int>(exported.pictures.size()));
-      ExportedPicture picture = ExportOne(planned, FileStem(planned, pictures.size()), setup,
-                                          programFolder, body, stopCode);
+      const std::string stem = FileStem(planned, pictures.size());
+      host::Screen drawn;
+      ExportedPicture picture = RunOne(planned, stem, setup, body, stopCode, drawn);
       // A run cut short by a signal shows nothing; the list keeps what was written.
-      if (stopCode != 0) break;
+      if (stopCode != 0 || writers.Failed()) break;
       exported.pictures.push_back(std::move(picture));
+      if (exported.pictures.back().file.empty()) continue;
+      ExportedPicture* written = &exported.pictures.back();
+      writers.Submit(
+          [written, file = programFolder / stem, screen = std::move(drawn), form = setup.form] {
+            written->written = WritePictureFiles(file, screen, form);
+          });
     }
+    writers.Finish();
     progress.Show(static_cast<int>(exported.pictures.size()));
     progress.End();
     WriteManifest(programFolder, exported);

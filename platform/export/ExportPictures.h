@@ -21,6 +21,9 @@ struct ExportSetup {
   PictureForm form;
   bool quiet = false;
   bool progressInPlace = false;  // stderr is a terminal: rewrite the progress line in place
+  // Threads that encode the files while the next pictures are drawn; 0: one a core, at least 2;
+  // 1: none, each file is written before the next picture is drawn.
+  int workers = 0;
 };
 
 // Walks the program's catalogue: runs the program headless in-process for every picture, writes
