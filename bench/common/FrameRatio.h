@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -23,14 +24,14 @@ inline constexpr const char* kTargetCounter = "target";
 enum class Baseline { OwnFrame, BufferBeside };
 
 // Times `draw` and a memset of the frame it drew on, one after the other in every iteration,
-// so that whatever disturbs the machine falls on both. The iteration time is the drawing's;
-// the label is the frame's size.
+// so that whatever disturbs the machine falls on both. The ratio counter is the median of the
+// iterations' ratios, so that a few disturbed iterations do not move it. The iteration time is
+// the drawing's; the label is the frame's size.
 template <typename Draw>
 void MeasureAgainstFrameWrite(benchmark::State& state, host::FrameBuffer& frame, double target,
                               Draw&& draw, Baseline baseline = Baseline::OwnFrame) {
   using Clock = std::chrono::steady_clock;
-  double drawing = 0;
-  double writing = 0;
+  std::vector<double> ratios;
   std::uint8_t value = 0;
   std::vector<std::uint8_t> beside;
   for (auto _ : state) {
@@ -46,11 +47,12 @@ void MeasureAgainstFrameWrite(benchmark::State& state, host::FrameBuffer& frame,
     benchmark::ClobberMemory();
     const auto written = Clock::now();
     const double drawSeconds = std::chrono::duration<double>(drawn - start).count();
-    drawing += drawSeconds;
-    writing += std::chrono::duration<double>(written - drawn).count();
+    const double writeSeconds = std::chrono::duration<double>(written - drawn).count();
+    if (writeSeconds > 0) ratios.push_back(drawSeconds / writeSeconds);
     state.SetIterationTime(drawSeconds);
   }
-  state.counters[kRatioCounter] = writing > 0 ? drawing / writing : 0;
+  std::sort(ratios.begin(), ratios.end());
+  state.counters[kRatioCounter] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
   state.counters[kTargetCounter] = target;
   state.SetLabel(std::to_string(frame.width) + "x" + std::to_string(frame.height));
 }

@@ -52,6 +52,29 @@ bool HasBorder(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
   return std::memchr(p, border, length) != nullptr;
 }
 
+// Whether all `length` pixels at `p` have the border colour: the grid line or outline beyond the
+// last row of most fills, which holds no run.
+bool AllBorder(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  if (length >= 16) {
+    const __m128i b = _mm_set1_epi8(static_cast<char>(border));
+    const auto all = [&](std::size_t at) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+      return _mm_movemask_epi8(_mm_cmpeq_epi8(v, b)) == 0xFFFF;
+    };
+    for (; i + 16 <= length; i += 16) {
+      if (!all(i)) return false;
+    }
+    return i == length || all(length - 16);
+  }
+#endif
+  for (; i < length; ++i) {
+    if (p[i] != border) return false;
+  }
+  return true;
+}
+
 // Sets `length` pixels at `p` to `fill`, short stretches inline.
 void FillPixels(std::uint8_t* p, std::size_t length, std::uint8_t fill) {
 #if defined(__SSE2__)
@@ -159,12 +182,13 @@ void FloodFiller::Push(const Run& run) {
 // Pushes every run of fillable pixels of row y within left..right, reading each word once.
 void FloodFiller::PushRunsOfRow(int y, int left, int right) {
   if (y < 0 || y >= height_) return;
+  const std::uint8_t* pixels = pixels_ + static_cast<std::size_t>(y) * width_;
+  if (AllBorder(pixels + left, static_cast<std::size_t>(right - left + 1), border_)) return;
   const std::uint64_t* done = visited_.data() + static_cast<std::size_t>(y * wordsPerRow_);
   // Common case: nothing of the row done yet and no border pixel in range: one run.
   if (std::all_of(done + left / kBits, done + right / kBits + 1,
                   [](std::uint64_t w) { return w == 0; }) &&
-      std::memchr(pixels_ + static_cast<std::size_t>(y) * width_ + left, border_,
-                  static_cast<std::size_t>(right - left + 1)) == nullptr) {
+      std::memchr(pixels + left, border_, static_cast<std::size_t>(right - left + 1)) == nullptr) {
     Push({y, left, right, true, true});
     return;
   }
