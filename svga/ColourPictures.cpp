@@ -109,29 +109,27 @@ void Svga::LineGroupsPicture() {
     LineRel(0, length);
   };
 
+  // `groups` groups of `lit` lines from x = first, one group every `period` pixels.
+  const auto lines = [&](int first, int lit, int period, int groups, int length) {
+    VerticalLineGroups(first, lit, period, groups, 0, length);
+  };
+
   const int c1 = X / 32;
-  for (int g = 0; g < c1; ++g) {
-    for (int x = 8 * g + 1; x <= 8 * g + 4; ++x) line(x, Y);
-  }
-  for (int x = 8 * c1; x <= 8 * c1 + 3; ++x) line(x, Y);
+  lines(1, 4, 8, c1, Y);  // x = 8g + 1 .. 8g + 4
+  lines(8 * c1, 4, 4, 1, Y);
 
   const int c2 = X / 24;
-  for (int g = 0; g < c2; ++g) {
-    for (int x = q + 6 * g + 1; x <= q + 6 * g + 3; ++x) line(x, X);
-  }
+  lines(q + 1, 3, 6, c2, X);  // x = q + 6g + 1 .. q + 6g + 3
   line(q + 6 * c2 + 1, X);
   line(q + 6 * c2 + 2, X);
 
   const int c3 = X / 16;
-  for (int g = 0; g < c3; ++g) {
-    line(2 * q + 4 * g + 1, X);
-    line(2 * q + 4 * g + 2, X);
-  }
+  lines(2 * q + 1, 2, 4, c3, X);  // x = 2q + 4g + 1, 2q + 4g + 2
   line(2 * q + 4 * c3 + 1, X);
   line(2 * q + 4 * c3 + 1, X);
 
   const int c4 = X / 8;
-  for (int g = 0; g < c4; ++g) line(3 * q + 2 * g + 1, X);
+  lines(3 * q + 1, 1, 2, c4, X);  // x = 3q + 2g + 1
   line(3 * q + 2 * c4 + 1, X);
   line(3 * q + 2 * c4 + 3, X);
 
