@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +13,8 @@ namespace kernel {
 namespace {
 
 constexpr int kBits = 64;
+// Spans up to 16 * kMaxBlocks pixels wide walk with their 16-pixel blocks written out.
+constexpr std::size_t kMaxBlocks = 16;
 
 // Bit i set where pixel i of the 64 at `p` has the border colour; `count` pixels are valid.
 std::uint64_t BorderMask(const std::uint8_t* p, int count, std::uint8_t border) {
@@ -74,6 +77,29 @@ bool AllBorder(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
   }
   return true;
 }
+
+#if defined(__SSE2__)
+// HasBorder and FillPixels for 16 <= length <= 16 * Blocks: the blocks from the start and one
+// ending at the last pixel, all of them loaded or stored whatever the test finds.
+template <int Blocks>
+bool HasBorderInBlocks(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
+  const __m128i b = _mm_set1_epi8(static_cast<char>(border));
+  __m128i hits =
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + length - 16)), b);
+  for (int k = 0; k + 1 < Blocks; ++k) {
+    hits = _mm_or_si128(
+        hits, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k)), b));
+  }
+  return _mm_movemask_epi8(hits) != 0;
+}
+
+template <int Blocks>
+void FillBlocks(std::uint8_t* p, std::size_t length, std::uint8_t fill) {
+  const __m128i f = _mm_set1_epi8(static_cast<char>(fill));
+  for (int k = 0; k + 1 < Blocks; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * k), f);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p + length - 16), f);
+}
+#endif
 
 // Sets `length` pixels at `p` to `fill`, short stretches inline.
 void FillPixels(std::uint8_t* p, std::size_t length, std::uint8_t fill) {
@@ -249,29 +275,52 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
   const std::uint8_t border = border_;
   const int end = direction > 0 ? height_ : -1;
 
+  // The row loop, with the border test and the fill of `Blocks` 16-pixel blocks written out
+  // for the narrow spans of most fields (Blocks 0: any length).
   int row = y + direction;
-  for (; row != end; row += direction) {
-    pixels += stride;
-    done += wordStride;
-    // A done pixel in a border-free stretch means the whole stretch is done: spans are
-    // filled to their full width, so testing `left` stands for all of it.
-    if ((done[leftWord] & leftBit) != 0) break;
-    if (!leftEdge && pixels[left - 1] != border && (done[outerLeftWord] & outerLeftBit) == 0) {
-      break;
+  const auto walk = [&]<int Blocks>() {
+    for (; row != end; row += direction) {
+      pixels += stride;
+      done += wordStride;
+      // A done pixel in a border-free stretch means the whole stretch is done: spans are
+      // filled to their full width, so testing `left` stands for all of it.
+      if ((done[leftWord] & leftBit) != 0) break;
+      if (!leftEdge && pixels[left - 1] != border && (done[outerLeftWord] & outerLeftBit) == 0) {
+        break;
+      }
+      if (!rightEdge && pixels[right + 1] != border &&
+          (done[outerRightWord] & outerRightBit) == 0) {
+        break;
+      }
+      if constexpr (Blocks == 0) {
+        if (HasBorder(pixels + left, length, border)) break;
+        FillPixels(pixels + left, length, fill);
+      } else {
+        if (HasBorderInBlocks<Blocks>(pixels + left, length, border)) break;
+        FillBlocks<Blocks>(pixels + left, length, fill);
+      }
+      if (leftWord == rightWord) {
+        done[leftWord] |= leftMask & rightMask;
+      } else {
+        done[leftWord] |= leftMask;
+        for (int word = leftWord + 1; word < rightWord; ++word) done[word] = ~std::uint64_t{0};
+        done[rightWord] |= rightMask;
+      }
     }
-    if (!rightEdge && pixels[right + 1] != border && (done[outerRightWord] & outerRightBit) == 0) {
-      break;
-    }
-    if (HasBorder(pixels + left, length, border)) break;
-    FillPixels(pixels + left, length, fill);
-    if (leftWord == rightWord) {
-      done[leftWord] |= leftMask & rightMask;
-    } else {
-      done[leftWord] |= leftMask;
-      for (int word = leftWord + 1; word < rightWord; ++word) done[word] = ~std::uint64_t{0};
-      done[rightWord] |= rightMask;
+  };
+#if defined(__SSE2__)
+  const std::size_t blocks = length < 16 || length > 16 * kMaxBlocks ? 0 : (length + 15) / 16;
+  [&]<std::size_t... B>(std::index_sequence<B...>) {
+    // Calls walk<blocks>, or walk<0> for the lengths without a written-out loop.
+    if (!((blocks == B + 1 ? (walk.template operator()<static_cast<int>(B) + 1>(), true) : false) ||
+          ...)) {
+      walk.template operator()<0>();
     }
   }
+  (std::make_index_sequence<kMaxBlocks>{});
+#else
+  walk.operator()<0>();
+#endif
   if (row != y + direction) WidenTouchedBox(y + direction, row - direction, left, right);
   PushRunsOfRow(row, left, right);
 }
