@@ -383,7 +383,28 @@ void FloodFiller::ClearTouchedWords() {
       ZeroWords(words, rows * stride);  // whole rows: one stretch
       continue;
     }
-    for (std::size_t row = 0; row < rows; ++row, words += stride) ZeroWords(words, count);
+    // The count chosen once for all rows: most boxes are one to four words wide.
+    const auto clearRows = [&]<std::size_t Count>() {
+      for (std::size_t row = 0; row < rows; ++row, words += stride) {
+        for (std::size_t i = 0; i < Count; ++i) words[i] = 0;
+      }
+    };
+    switch (count) {
+      case 1:
+        clearRows.operator()<1>();
+        break;
+      case 2:
+        clearRows.operator()<2>();
+        break;
+      case 3:
+        clearRows.operator()<3>();
+        break;
+      case 4:
+        clearRows.operator()<4>();
+        break;
+      default:
+        for (std::size_t row = 0; row < rows; ++row, words += stride) ZeroWords(words, count);
+    }
   }
 }
 
@@ -415,8 +436,8 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
       const int left = growLeft ? ExtendLeft(run.y, run.left - 1) : run.left;
       const int right =
           growRight ? NextWithState(run.y, run.right + 1, width_ - 1, true) - 1 : run.right;
-      std::memset(frame.pixels.data() + static_cast<std::size_t>(run.y) * width_ + left, fill,
-                  static_cast<std::size_t>(right - left + 1));
+      FillPixels(frame.pixels.data() + static_cast<std::size_t>(run.y) * width_ + left,
+                 static_cast<std::size_t>(right - left + 1), fill);
       SetVisitedBits(run.y, left, right);
       WidenTouchedBox(run.y, run.y, left, right);
       WalkRows(run.y, left, right, -1, fill);
