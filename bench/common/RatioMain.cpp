@@ -92,8 +92,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   };
 
   void AddFrameRatio(const std::string& name, const Run& run, double ratio) {
-    auto found = std::find_if(pictures_.begin(), pictures_.end(),
-                              [&](const Picture& p) { return p.name == name; });
+    // A picture drawn in several modes is one row per mode.
+    auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) {
+      return p.name == name && p.mode == run.report_label;
+    });
     if (found == pictures_.end()) {
       const auto target = run.counters.find(bench::kTargetCounter);
       pictures_.push_back(
