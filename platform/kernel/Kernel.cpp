@@ -265,7 +265,7 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
   DrawLine(x1, y2, x1, y1);
   if (state_.lineThickness == kThickWidth) {
     // The thick sides widen inwards and outwards but leave the four outer corner pixels.
-    Raster raster(screen_.graphics);
+    Raster raster = DrawingRaster();
     const std::uint8_t colour = ColourByte(state_.colour);
     const long left = std::min(x1, x2) - 1L;
     const long right = std::max(x1, x2) + 1L;
