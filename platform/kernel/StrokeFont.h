@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kernel/GlyphRunCache.h"
+
 namespace kernel {
 
 // A stroked font in the kernel's own font-image format, checked when it is made: glyphs of
@@ -48,6 +50,8 @@ class StrokeFont {
   // Empty for codes without a glyph (below 32 and 255), which advance like a blank.
   std::span<const Point> Glyph(std::uint8_t code) const;
   int Advance(std::uint8_t code) const;  // in font units
+  // The pixels of glyphs drawn before, which text drawing keeps with the font they come from.
+  GlyphRunCache& RunCache() const { return runCache_; }
 
  private:
   int number_ = 0;
@@ -65,6 +69,7 @@ class StrokeFont {
     int advance = 0;
   };
   std::vector<GlyphEntry> glyphs_;  // codes 0..255
+  mutable GlyphRunCache runCache_;
 };
 
 }  // namespace kernel

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/fonts/FontImages.h"
+#include "platform/kernel/GlyphRunCache.h"
 #include "platform/kernel/TextProbe.h"
 
 namespace kernel {
@@ -181,19 +182,64 @@ void Report(TextProbe& probe, const Placement& place, const StrokeScale& scale,
                static_cast<long>(box.bottom - TextProbe::kMargin + 1)});
 }
 
+// Draws the glyph into the cache's scratch frame at origin 0 with its anchor (the screen point
+// of origin 0, baseline units 0) moved into the frame, and keeps its runs relative to the
+// anchor; false when the glyph is too large to keep.
+bool KeepGlyph(GlyphRunCache& cache, std::size_t slot, const StrokeScale& scale,
+               const StrokeFont& font, bool turned, std::uint8_t code) {
+  const Placement atZero{0, 0, turned, 0};
+  GlyphBox box;
+  for (const StrokeFont::Point& p : font.Glyph(code)) {
+    const long long a = scale.Along(p.x);
+    const long long b = scale.Down(p.y);
+    box.Include(atZero.ScreenX(a, b), atZero.ScreenY(a, b));
+  }
+  if (box.left > box.right) box = {0, 0, 0, 0};  // no points: no pixels
+  if (box.right - box.left >= GlyphRunCache::kMaxExtent ||
+      box.bottom - box.top >= GlyphRunCache::kMaxExtent) {
+    cache.MarkTooLarge(slot, code);
+    return false;
+  }
+  host::FrameBuffer& scratch = cache.Scratch(static_cast<int>(box.right - box.left + 1),
+                                             static_cast<int>(box.bottom - box.top + 1));
+  Raster canvas(scratch);
+  const Placement inScratch{-box.left, -box.top, turned, 0};
+  DrawGlyph(canvas, inScratch, scale, font, code, 0, 1);
+  return cache.Keep(slot, code, static_cast<int>(box.left), static_cast<int>(box.top));
+}
+
 void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
                     std::string_view text, std::uint8_t colour) {
   const StrokeScale scale(style, font);
   const bool turned = style.direction == kVerticalText;
   const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
   TextProbe* probe = CurrentTextProbe();
+  GlyphRunCache& cache = font.RunCache();
+  const std::size_t slot = cache.SlotFor({{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
+                                           scale.downNum, scale.downDen, scale.ascent},
+                                          turned});
   long long pen = 0;
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
     // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it
     // stands in the line.
     const long long origin = scale.Along(pen);
-    DrawGlyph(raster, place, scale, font, code, origin, colour);
+    GlyphRunCache::State state = cache.GlyphState(slot, code);
+    if (state == GlyphRunCache::State::Unknown) {
+      state = KeepGlyph(cache, slot, scale, font, turned, code) ? GlyphRunCache::State::Kept
+                                                                : GlyphRunCache::State::TooLarge;
+    }
+    if (state == GlyphRunCache::State::Kept) {
+      const long long anchorX = place.ScreenX(origin, 0);
+      const long long anchorY = place.ScreenY(origin, 0);
+      for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
+        raster.HorizontalSpan(static_cast<long>(anchorX + run.left),
+                              static_cast<long>(anchorX + run.right),
+                              static_cast<long>(anchorY + run.row), colour);
+      }
+    } else {
+      DrawGlyph(raster, place, scale, font, code, origin, colour);
+    }
     if (probe) Report(*probe, place, scale, style, font, code, origin);
     pen += font.Advance(code);
   }

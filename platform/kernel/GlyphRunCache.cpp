@@ -1,0 +1,90 @@
+#include "platform/kernel/GlyphRunCache.h"
+
+#include <algorithm>
+
+namespace kernel {
+
+void GlyphRunCache::Reserve() {
+  if (runs_.capacity() >= kRunCapacity) return;
+  runs_.reserve(kRunCapacity);
+  scratch_.pixels.assign(static_cast<std::size_t>(kMaxExtent) * kMaxExtent, 0);
+}
+
+void GlyphRunCache::DropAll() {
+  runs_.clear();
+  for (Slot& slot : slots_) slot.glyphs.fill(Glyph{});
+}
+
+std::size_t GlyphRunCache::SlotFor(const Scale& scale) {
+  for (std::size_t i = 0; i < kScales; ++i) {
+    if (slots_[i].used && slots_[i].scale == scale) return i;
+  }
+  Reserve();
+  const std::size_t i = nextSlot_;
+  nextSlot_ = (nextSlot_ + 1) % kScales;
+  // The old scale's runs stay in the store until it is dropped whole.
+  slots_[i].scale = scale;
+  slots_[i].used = true;
+  slots_[i].glyphs.fill(Glyph{});
+  return i;
+}
+
+std::span<const GlyphRunCache::Run> GlyphRunCache::Runs(std::size_t slot, std::uint8_t code) const {
+  const Glyph& glyph = slots_[slot].glyphs[code];
+  return std::span<const Run>(runs_).subspan(glyph.first, glyph.count);
+}
+
+void GlyphRunCache::MarkTooLarge(std::size_t slot, std::uint8_t code) {
+  slots_[slot].glyphs[code].state = State::TooLarge;
+}
+
+host::FrameBuffer& GlyphRunCache::Scratch(int width, int height) {
+  Reserve();
+  scratch_.width = std::clamp(width, 0, kMaxExtent);
+  scratch_.height = std::clamp(height, 0, kMaxExtent);
+  return scratch_;
+}
+
+bool GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, int offsetX, int offsetY) {
+  const int width = scratch_.width;
+  const int height = scratch_.height;
+  std::uint8_t* pixels = scratch_.pixels.data();
+  const auto runsOfRow = [&](const std::uint8_t* row, auto&& take) {
+    for (int x = 0; x < width;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end + 1 < width && row[end + 1] != 0) ++end;
+      take(x, end);
+      x = end + 1;
+    }
+  };
+  std::size_t count = 0;
+  for (int y = 0; y < height; ++y) {
+    runsOfRow(pixels + static_cast<std::size_t>(y) * width, [&](int, int) { ++count; });
+  }
+  Glyph& glyph = slots_[slot].glyphs[code];
+  if (count > kRunCapacity) {
+    std::fill(pixels, pixels + static_cast<std::size_t>(width) * height, std::uint8_t{0});
+    glyph.state = State::TooLarge;
+    return false;
+  }
+  if (runs_.size() + count > kRunCapacity) DropAll();
+  glyph.first = static_cast<std::uint32_t>(runs_.size());
+  glyph.count = static_cast<std::uint16_t>(count);
+  glyph.state = State::Kept;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width;
+    runsOfRow(row, [&](int left, int right) {
+      runs_.push_back({static_cast<std::int16_t>(y + offsetY),
+                       static_cast<std::int16_t>(left + offsetX),
+                       static_cast<std::int16_t>(right + offsetX)});
+    });
+    std::fill(row, row + width, std::uint8_t{0});
+  }
+  return true;
+}
+
+}  // namespace kernel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/host/Screen.h"
+
+namespace kernel {
+
+// The pixels of a stroked font's glyphs at the few scales in use, kept as row runs relative to
+// the glyph's anchor, so that text drawn again is written as spans instead of being stroked
+// anew. A glyph's strokes set the same pixels wherever it stands (all its points move by whole
+// pixels), and a clipped stroke sets exactly the unclipped stroke's pixels on the screen, so
+// drawing the runs clipped gives the same picture. Its memory is reserved on first use and
+// fixed from then on: when the runs fill it, everything kept is dropped and gathered again.
+class GlyphRunCache {
+ public:
+  struct Run {
+    std::int16_t row;
+    std::int16_t left;
+    std::int16_t right;
+  };
+  // Everything besides the glyph that decides its pixels: the scale's terms and the turn.
+  struct Scale {
+    std::array<long long, 7> terms{};
+    bool turned = false;
+    bool operator==(const Scale&) const = default;
+  };
+  // Glyphs whose points span more than this many pixels either way are not kept.
+  static constexpr int kMaxExtent = 256;
+  static constexpr std::size_t kRunCapacity = 16384;
+  static constexpr std::size_t kScales = 4;
+
+  enum class State : std::uint8_t { Unknown, Kept, TooLarge };
+
+  // The slot of `scale`, taken over from the least recently chosen scale if it is not kept.
+  std::size_t SlotFor(const Scale& scale);
+  State GlyphState(std::size_t slot, std::uint8_t code) const {
+    return slots_[slot].glyphs[code].state;
+  }
+  std::span<const Run> Runs(std::size_t slot, std::uint8_t code) const;
+  void MarkTooLarge(std::size_t slot, std::uint8_t code);
+  // A scratch frame of kMaxExtent x kMaxExtent pixels, all 0, with width and height set to the
+  // glyph's box: the glyph is drawn into it in colour 1 before Keep.
+  host::FrameBuffer& Scratch(int width, int height);
+  // Takes the glyph's pixels from the scratch frame as runs, `offsetX` and `offsetY` added,
+  // and leaves the scratch frame all 0 again; false (and the glyph marked too large) when its
+  // runs would not fit the store.
+  bool Keep(std::size_t slot, std::uint8_t code, int offsetX, int offsetY);
+
+ private:
+  struct Glyph {
+    std::uint32_t first = 0;
+    std::uint16_t count = 0;
+    State state = State::Unknown;
+  };
+  struct Slot {
+    Scale scale;
+    bool used = false;
+    std::array<Glyph, 256> glyphs{};
+  };
+  void Reserve();
+  void DropAll();
+
+  std::array<Slot, kScales> slots_{};
+  std::size_t nextSlot_ = 0;
+  std::vector<Run> runs_;
+  host::FrameBuffer scratch_;
+};
+
+}  // namespace kernel

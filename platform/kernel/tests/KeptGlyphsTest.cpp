@@ -1,0 +1,109 @@
+// Text drawn from the glyph runs a font keeps must set the pixels the strokes set: wherever it
+// stands, clipped at any edge, at more scales than are kept at once and after the store of
+// runs has been dropped.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fonts/FontImages.h"
+#include "platform/host/Screen.h"
+#include "platform/host/testing/FakeHost.h"
+#include "platform/kernel/Kernel.h"
+
+namespace kernel {
+namespace {
+
+constexpr const char* kText = "Ag@W|jq%8";
+
+// A kernel at 640 x 480 with the stroked fonts registered.
+struct TextKernel {
+  TextKernel() {
+    kernel.RegisterBGIfont(fonts::TriplexImage());
+    kernel.RegisterBGIfont(fonts::SmallImage());
+    kernel.RegisterBGIfont(fonts::SansSerifImage());
+    kernel.RegisterBGIfont(fonts::EuroImage());
+    kernel.InstallUserDriver(Oak16Driver().name, [] { return std::int16_t{4}; });
+    kernel.RegisterBGIdriver(Oak16Driver());
+    std::int16_t driver = 0;
+    std::int16_t mode = 0;
+    kernel.InitGraph(driver, mode, "");
+  }
+  std::vector<std::uint8_t> Draw(int font, int direction, int size, int x, int y,
+                                 const std::string& text = kText) {
+    kernel.ClearDevice();
+    kernel.SetTextStyle(font, direction, size);
+    kernel.OutTextXY(x, y, text);
+    return kernel.Frame().pixels;
+  }
+  host::Screen screen;
+  host::testing::FakeHost host;
+  Kernel kernel{screen, host};
+};
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// `frame` moved by (dx, dy), what leaves the screen dropped.
+std::vector<std::uint8_t> Moved(const std::vector<std::uint8_t>& frame, int dx, int dy) {
+  std::vector<std::uint8_t> moved(frame.size(), 0);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const int toX = x + dx;
+      const int toY = y + dy;
+      if (toX < 0 || toY < 0 || toX >= kWidth || toY >= kHeight) continue;
+      moved[static_cast<std::size_t>(toY * kWidth + toX)] =
+          frame[static_cast<std::size_t>(y * kWidth + x)];
+    }
+  }
+  return moved;
+}
+
+TEST(KeptGlyphs, TextClippedAtEveryEdgeIsTheWholeTextCut) {
+  TextKernel text;
+  for (const int font : {1, 2, 3, 9}) {
+    for (const int direction : {0, 1}) {
+      const int size = font == 2 ? 7 : 3;
+      const std::vector<std::uint8_t> whole = text.Draw(font, direction, size, 200, 150);
+      ASSERT_NE(whole, Moved(whole, kWidth, 0)) << "nothing drawn, font " << font;
+      struct Shift {
+        int dx, dy;
+      };
+      for (const Shift shift : {Shift{-215, 0}, Shift{0, -160}, Shift{400, 0}, Shift{0, 300},
+                                Shift{-207, -155}, Shift{3, 1}}) {
+        EXPECT_EQ(text.Draw(font, direction, size, 200 + shift.dx, 150 + shift.dy),
+                  Moved(whole, shift.dx, shift.dy))
+            << "font " << font << " direction " << direction << " shift " << shift.dx << ","
+            << shift.dy;
+      }
+    }
+  }
+}
+
+TEST(KeptGlyphs, ManyScalesAndADroppedStoreDrawAsAFreshFontDoes) {
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) printable += c;
+  struct Text {
+    int direction, size;
+    std::string text;
+  };
+  // Every size both ways: more scales than are kept. The large sizes of every printable
+  // character hold more runs than the store, which is dropped while the small size is kept.
+  std::vector<Text> texts;
+  for (int size = 1; size <= 10; ++size) {
+    for (const int direction : {0, 1}) {
+      texts.push_back({direction, size, size >= 8 ? printable : std::string(kText)});
+      texts.push_back({0, 1, kText});
+    }
+  }
+  TextKernel warm;
+  for (const Text& text : texts) {
+    TextKernel fresh;
+    EXPECT_EQ(warm.Draw(1, text.direction, text.size, 5, 5, text.text),
+              fresh.Draw(1, text.direction, text.size, 5, 5, text.text))
+        << "size " << text.size << " direction " << text.direction;
+  }
+}
+
+}  // namespace
+}  // namespace kernel
