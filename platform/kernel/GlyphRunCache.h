@@ -32,7 +32,7 @@ class GlyphRunCache {
   // Glyphs whose points span more than this many pixels either way are not kept.
   static constexpr int kMaxExtent = 256;
   static constexpr std::size_t kRunCapacity = 16384;
-  static constexpr std::size_t kScales = 4;
+  static constexpr std::size_t kScales = 16;
 
   enum class State : std::uint8_t { Unknown, Kept, TooLarge };
 
