@@ -1,4 +1,4 @@
-// One present of a 1280 x 1024 frame on the SDL host, beside expanding that frame to 32-bit
+// One present of a 1280 x 1024 frame on the SDL host into a window of that size, beside expanding that frame to 32-bit
 // pixels once through the palette. Runs on SDL's dummy video driver unless SDL_VIDEODRIVER
 // names another.
 #include <SDL.h>
@@ -63,14 +63,22 @@ void PresentOnce(benchmark::State& state) {
     if (!window) {
       state.SkipWithError(error.c_str());
     } else {
+      // The window fits the display when it opens (the dummy display is 1024 x 768): it is
+      // made the frame's size, so that the present writes as many pixels as the baseline.
+      SDL_SetWindowSize(window->Handle(), kWidth, kHeight);
+      window->NoteResized(kWidth, kHeight);
       for (auto _ : state) {
         window->Present(frame.pixels.data(), kWidth, kHeight, sdl::ExpandPalette(frame.palette));
       }
-      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName());
+      int width = 0;
+      int height = 0;
+      SDL_GetWindowSize(window->Handle(), &width, &height);
+      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName() +
+                     ", window " + std::to_string(width) + "x" + std::to_string(height));
     }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(PresentOnce)->Name("sdl/present 1280x1024 in its 4:3 window");
+BENCHMARK(PresentOnce)->Name("sdl/present 1280x1024 in a 1280x1024 window");
 
 }  // namespace

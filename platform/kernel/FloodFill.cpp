@@ -125,6 +125,10 @@ std::uint64_t BitsUpTo(int bit) {
 FloodFiller::FloodFiller() { stack_.reserve(kStackCapacity); }
 
 void FloodFiller::Prepare(int width, int height) {
+  // The last fill's bits are cleared in the layout they were set in.
+  if (touched_) ClearTouchedWords();
+  touched_ = false;
+  lastFillKept_ = false;
   wordsPerRow_ = (width + kBits - 1) / kBits;
   const auto words = static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(height);
   if (words > capacityWords_) {
@@ -408,10 +412,21 @@ void FloodFiller::ClearTouchedWords() {
   }
 }
 
+bool FloodFiller::InsideLastFill(const host::FrameBuffer& frame, int x, int y, std::uint8_t border,
+                                 std::uint8_t fill) const {
+  if (!lastFillKept_ || frame.pixels.data() != lastPixels_ || frame.width != width_ ||
+      frame.height != height_ || border != lastBorder_ || fill != lastFill_) {
+    return false;
+  }
+  const std::uint64_t done = visited_[static_cast<std::size_t>(y * wordsPerRow_ + x / kBits)];
+  return ((done >> (x % kBits)) & 1) != 0;
+}
+
 void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
                        std::uint8_t fill) {
   if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return;
   if (frame.At(x, y) == border) return;
+  if (InsideLastFill(frame, x, y, border, fill)) return;
   Prepare(frame.width, frame.height);
   pixels_ = frame.pixels.data();
   width_ = frame.width;
@@ -444,7 +459,11 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
       WalkRows(run.y, left, right, +1, fill);
     }
   } while (overflowed_ && SweepPending());
-  ClearTouchedWords();
+  touched_ = true;
+  lastFillKept_ = true;
+  lastPixels_ = frame.pixels.data();
+  lastBorder_ = border;
+  lastFill_ = fill;
 }
 
 }  // namespace kernel

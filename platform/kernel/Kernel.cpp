@@ -179,6 +179,7 @@ void Kernel::CloseGraph() {
 }
 
 void Kernel::ClearDevice() {
+  filler_.FrameChanged();
   if (!frameBlank_) {
     std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
     frameBlank_ = true;
@@ -205,6 +206,7 @@ std::uint8_t Kernel::ColourByte(int colour) const {
 
 Raster Kernel::DrawingRaster() {
   frameBlank_ = false;
+  filler_.FrameChanged();
   return Raster(screen_.graphics);
 }
 

@@ -123,5 +123,38 @@ TEST_F(Fill, ManyFillsInARowStayExact) {
   EXPECT_EQ(kernel.GetPixel(40, 15), 15);
 }
 
+// A fill seeded inside the area the last fill took is passed only while that is sure to change
+// nothing: each case changes one thing between the two fills and the second must still fill.
+TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
+  struct Case {
+    const char* what;
+    void (*between)(Kernel&);
+    int fillColour;
+  };
+  const Case cases[] = {
+      {"nothing drawn between", [](Kernel&) {}, 12},
+      {"a line across the area", [](Kernel& k) { k.SetColor(9), k.Line(0, 150, 639, 150); }, 12},
+      {"a pixel inside", [](Kernel& k) { k.PutPixel(150, 120, 9); }, 12},
+      {"text inside", [](Kernel& k) { k.SetColor(9), k.OutTextXY(120, 100, "AB"); }, 12},
+      {"the screen cleared", [](Kernel& k) { k.ClearDevice(); }, 12},
+      {"another fill colour", [](Kernel&) {}, 11},
+      {"a fill elsewhere", [](Kernel& k) { k.FloodFill(400, 300, 15); }, 12},
+  };
+  for (const Case& c : cases) {
+    Open640x480();
+    kernel.SetColor(15);
+    kernel.Rectangle(100, 80, 300, 200);
+    kernel.SetFillStyle(kSolidFill, 12);
+    kernel.FloodFill(150, 150, 15);
+    c.between(kernel);
+    const auto expected =
+        ReferenceFill(kernel.Frame(), 250, 90, 15, static_cast<std::uint8_t>(c.fillColour));
+    kernel.SetFillStyle(kSolidFill, c.fillColour);
+    kernel.FloodFill(250, 90, 15);
+    EXPECT_EQ(kernel.Frame().pixels, expected) << c.what;
+    kernel.CloseGraph();
+  }
+}
+
 }  // namespace
 }  // namespace kernel::testing
