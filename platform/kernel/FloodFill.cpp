@@ -125,10 +125,10 @@ std::uint64_t BitsUpTo(int bit) {
 FloodFiller::FloodFiller() { stack_.reserve(kStackCapacity); }
 
 void FloodFiller::Prepare(int width, int height) {
-  // The last fill's bits are cleared in the layout they were set in.
+  // The series' done bits are cleared in the layout they were set in.
   if (touched_) ClearTouchedWords();
   touched_ = false;
-  lastFillKept_ = false;
+  seriesKept_ = false;
   wordsPerRow_ = (width + kBits - 1) / kBits;
   const auto words = static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(height);
   if (words > capacityWords_) {
@@ -412,31 +412,34 @@ void FloodFiller::ClearTouchedWords() {
   }
 }
 
-bool FloodFiller::InsideLastFill(const host::FrameBuffer& frame, int x, int y, std::uint8_t border,
-                                 std::uint8_t fill) const {
-  if (!lastFillKept_ || frame.pixels.data() != lastPixels_ || frame.width != width_ ||
-      frame.height != height_ || border != lastBorder_ || fill != lastFill_) {
-    return false;
-  }
-  const std::uint64_t done = visited_[static_cast<std::size_t>(y * wordsPerRow_ + x / kBits)];
-  return ((done >> (x % kBits)) & 1) != 0;
+bool FloodFiller::ContinuesSeries(const host::FrameBuffer& frame, std::uint8_t border,
+                                  std::uint8_t fill) const {
+  return seriesKept_ && frame.pixels.data() == lastPixels_ && frame.width == width_ &&
+         frame.height == height_ && border == lastBorder_ && fill == lastFill_;
 }
 
 void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
                        std::uint8_t fill) {
   if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return;
   if (frame.At(x, y) == border) return;
-  if (InsideLastFill(frame, x, y, border, fill)) return;
-  Prepare(frame.width, frame.height);
-  pixels_ = frame.pixels.data();
-  width_ = frame.width;
-  height_ = frame.height;
-  border_ = border;
-  minY_ = maxY_ = y;
-  minWord_ = maxWord_ = x / kBits;
+  if (ContinuesSeries(frame, border, fill)) {
+    // The areas filled so far hold the fill colour and are bounded by the border colour, so
+    // a seed inside one changes nothing, and a seed outside them fills an area that touches
+    // none of them: their done bits stay.
+    if (Blocked(x, y)) return;
+    WidenTouchedBox(y, y, x, x);
+  } else {
+    Prepare(frame.width, frame.height);
+    pixels_ = frame.pixels.data();
+    width_ = frame.width;
+    height_ = frame.height;
+    border_ = border;
+    minY_ = maxY_ = y;
+    minWord_ = maxWord_ = x / kBits;
+    anyPending_ = false;
+  }
   stack_.clear();
   overflowed_ = false;
-  anyPending_ = false;
   stack_.push_back({y, x, x, true, true});
 
   do {
@@ -460,7 +463,7 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
     }
   } while (overflowed_ && SweepPending());
   touched_ = true;
-  lastFillKept_ = true;
+  seriesKept_ = true;
   lastPixels_ = frame.pixels.data();
   lastBorder_ = border;
   lastFill_ = fill;

@@ -21,10 +21,10 @@ class FloodFiller {
   // Reserves the bitmaps for a screen of this size; called when a mode opens.
   void Prepare(int width, int height);
   void Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border, std::uint8_t fill);
-  // Something other than a fill has drawn on the frame. Until then the area of the last fill
-  // is kept: a fill with the same colours seeded inside it would set it to what it holds, and
-  // is passed at once (pictures fill connected cells one seed after another).
-  void FrameChanged() { lastFillKept_ = false; }
+  // Something other than a fill has drawn on the frame. Until then the fills with the same
+  // colours form a series whose areas stay marked done: a fill seeded inside one of them would
+  // set it to what it holds, and is passed at once (pictures fill connected cells seed by seed).
+  void FrameChanged() { seriesKept_ = false; }
 
  private:
   // Fillable pixels left..right of row y; open ends may continue beyond them.
@@ -47,8 +47,8 @@ class FloodFiller {
   void Push(const Run& run);
   bool SweepPending();
   void ClearTouchedWords();
-  bool InsideLastFill(const host::FrameBuffer& frame, int x, int y, std::uint8_t border,
-                      std::uint8_t fill) const;
+  bool ContinuesSeries(const host::FrameBuffer& frame, std::uint8_t border,
+                       std::uint8_t fill) const;
 
   std::vector<std::uint64_t> visited_;
   std::vector<std::uint64_t> pending_;
@@ -65,9 +65,10 @@ class FloodFiller {
   std::uint8_t border_ = 0;
   int minY_ = 0, maxY_ = 0, minWord_ = 0, maxWord_ = 0;
 
-  // The last fill, whose done bits stay set until the next fill or Prepare clears them.
+  // The series of fills so far, whose done bits stay set until a fill outside the series or
+  // Prepare clears them.
   bool touched_ = false;
-  bool lastFillKept_ = false;
+  bool seriesKept_ = false;
   const std::uint8_t* lastPixels_ = nullptr;
   std::uint8_t lastBorder_ = 0;
   std::uint8_t lastFill_ = 0;

@@ -139,6 +139,8 @@ TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
       {"the screen cleared", [](Kernel& k) { k.ClearDevice(); }, 12},
       {"another fill colour", [](Kernel&) {}, 11},
       {"a fill elsewhere", [](Kernel& k) { k.FloodFill(400, 300, 15); }, 12},
+      {"a fill elsewhere in another colour",
+       [](Kernel& k) { k.SetFillStyle(kSolidFill, 5), k.FloodFill(400, 300, 15); }, 12},
   };
   for (const Case& c : cases) {
     Open640x480();
@@ -153,6 +155,28 @@ TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
     kernel.FloodFill(250, 90, 15);
     EXPECT_EQ(kernel.Frame().pixels, expected) << c.what;
     kernel.CloseGraph();
+  }
+}
+
+// Fills of one colour one after another keep the areas filled before marked done: the areas
+// each new seed fills on a cluttered screen must be the reference's all the same.
+TEST_F(Fill, ASeriesOfFillsInOneColourMatchesTheReference) {
+  Open640x480();
+  std::mt19937 random(11);
+  for (int i = 0; i < 600; ++i) {
+    kernel.SetColor(static_cast<int>(random() % 3) == 0 ? 15 : static_cast<int>(random() % 15));
+    const int x = static_cast<int>(random() % 640);
+    const int y = static_cast<int>(random() % 480);
+    kernel.Line(x, y, x + static_cast<int>(random() % 120) - 60,
+                y + static_cast<int>(random() % 120) - 60);
+  }
+  kernel.SetFillStyle(kSolidFill, 12);
+  for (int seed = 0; seed < 60; ++seed) {
+    const int x = static_cast<int>(random() % 640);
+    const int y = static_cast<int>(random() % 480);
+    const auto expected = ReferenceFill(kernel.Frame(), x, y, 15, 12);
+    kernel.FloodFill(x, y, 15);
+    ASSERT_EQ(kernel.Frame().pixels, expected) << "seed " << seed;
   }
 }
 
