@@ -1,6 +1,6 @@
-// One present of a 1280 x 1024 frame on the SDL host into a window of that size, beside expanding that frame to 32-bit
-// pixels once through the palette. Runs on SDL's dummy video driver unless SDL_VIDEODRIVER
-// names another.
+// One present of a 1280 x 1024 frame on the SDL host into a window of that size, beside
+// expanding that frame to 32-bit pixels once through the palette. Runs on SDL's dummy video
+// driver unless SDL_VIDEODRIVER names another.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
