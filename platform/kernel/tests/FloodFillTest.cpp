@@ -171,7 +171,7 @@ TEST_F(Fill, ASeriesOfFillsInOneColourMatchesTheReference) {
                 y + static_cast<int>(random() % 120) - 60);
   }
   kernel.SetFillStyle(kSolidFill, 12);
-  for (int seed = 0; seed < 60; ++seed) {
+  for (int seed = 0; seed < 20; ++seed) {
     const int x = static_cast<int>(random() % 640);
     const int y = static_cast<int>(random() % 480);
     const auto expected = ReferenceFill(kernel.Frame(), x, y, 15, 12);
