@@ -45,7 +45,7 @@ void Baseline(benchmark::State& state) {
 
 void GraphicsShot1280x1024(benchmark::State& state) {
   const host::testing::TempFolder folder;
-  const host::ShotWriter writer(folder.Path());
+  host::ShotWriter writer(folder.Path());
   const host::Screen screen = Picture();
   int key = 0;
   for (auto _ : state) writer.WriteKeyShot(++key % 8, screen);
@@ -53,7 +53,7 @@ void GraphicsShot1280x1024(benchmark::State& state) {
 
 void TextShot(benchmark::State& state) {
   const host::testing::TempFolder folder;
-  const host::ShotWriter writer(folder.Path());
+  host::ShotWriter writer(folder.Path());
   host::Screen screen = Picture();
   screen.mode = host::VideoMode::Text;
   int key = 0;

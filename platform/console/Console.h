@@ -17,9 +17,9 @@ namespace console {
 struct ConsoleSetup {
   std::vector<std::string> words;  // the program's command words, host options taken out
   host::KeyScript script;
-  int pace = 240;                           // passes per second of the running pictures
-  const host::ShotWriter* shots = nullptr;  // optional
-  host::SpeakerLog* speakerLog = nullptr;   // optional
+  int pace = 240;                          // passes per second of the running pictures
+  host::ShotWriter* shots = nullptr;       // optional
+  host::SpeakerLog* speakerLog = nullptr;  // optional
 };
 
 // The PC console services: keyboard, speaker, delays, the 80 x 25 text screen, the command

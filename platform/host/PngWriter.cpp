@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/host/HostError.h"
+#include "platform/host/ReplacingFile.h"
+#include "platform/host/StopSignal.h"
 
 namespace host {
 namespace {
@@ -16,7 +19,8 @@ namespace {
 void OnPngWarning(png_structp, png_const_charp) {}
 
 // The libpng part, kept free of objects with destructors because libpng reports errors by
-// longjmp back to the setjmp here. Without a palette the rows are r, g, b samples.
+// longjmp back to the setjmp here. Without a palette the rows are r, g, b samples. Gives up
+// when a second stop signal asks for the run to end at once.
 bool WritePngStream(std::FILE* file, int width, int height, const png_color* palette,
                     int paletteSize, PngRowSource rows, const void* context) {
   png_structp png =
@@ -37,41 +41,51 @@ bool WritePngStream(std::FILE* file, int width, int height, const png_color* pal
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (palette != nullptr) png_set_PLTE(png, info, palette, paletteSize);
   png_write_info(png, info);
-  for (int y = 0; y < height; ++y) png_write_row(png, rows(context, y));
+  for (int y = 0; y < height; ++y) {
+    if (StopIsUrgent()) {
+      png_destroy_write_struct(&png, &info);
+      return false;
+    }
+    png_write_row(png, rows(context, y));
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
-bool WritePngFile(const std::filesystem::path& file, int width, int height,
-                  const png_color* palette, int paletteSize, PngRowSource rows,
-                  const void* context) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = WritePngStream(out, width, height, palette, paletteSize, rows, context);
-  const bool closed = std::fclose(out) == 0;
-  return written && closed;
+void WritePng(ReplacingFile& out, int width, int height, const png_color* palette, int paletteSize,
+              PngRowSource rows, const void* context) {
+  errno = 0;
+  if (!WritePngStream(out.Stream(), width, height, palette, paletteSize, rows, context)) {
+    out.Fail();
+  }
+  out.Flush();
 }
 
 }  // namespace
 
-void WriteIndexedPng(const std::filesystem::path& file, int width, int height,
-                     std::span<const Rgb6> palette, PngRowSource rows, const void* context) {
+void WriteIndexedPng(ReplacingFile& file, int width, int height, std::span<const Rgb6> palette,
+                     PngRowSource rows, const void* context) {
   std::array<png_color, 256> colours{};
   const std::size_t count = std::min(palette.size(), colours.size());
   for (std::size_t i = 0; i < count; ++i) {
     colours[i] = {To8Bit(palette[i].r), To8Bit(palette[i].g), To8Bit(palette[i].b)};
   }
-  if (!WritePngFile(file, width, height, colours.data(), static_cast<int>(count), rows, context)) {
-    throw HostError("cannot write " + file.string());
-  }
+  WritePng(file, width, height, colours.data(), static_cast<int>(count), rows, context);
+}
+
+void WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                     std::span<const Rgb6> palette, PngRowSource rows, const void* context) {
+  ReplacingFile out(file);
+  WriteIndexedPng(out, width, height, palette, rows, context);
+  out.Commit();
 }
 
 void WriteRgbPng(const std::filesystem::path& file, int width, int height, PngRowSource rows,
                  const void* context) {
-  if (!WritePngFile(file, width, height, nullptr, 0, rows, context)) {
-    throw HostError("cannot write " + file.string());
-  }
+  ReplacingFile out(file);
+  WritePng(out, width, height, nullptr, 0, rows, context);
+  out.Commit();
 }
 
 }  // namespace host

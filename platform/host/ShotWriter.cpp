@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/fonts/FontImages.h"
 #include "platform/host/Cp437.h"
 #include "platform/host/HostError.h"
+#include "platform/host/OutputFolder.h"
 #include "platform/host/PngWriter.h"
+#include "platform/host/ReplacingFile.h"
+#include "platform/host/StopSignal.h"
 
 namespace host {
 namespace {
@@ -50,10 +52,8 @@ ShotWriter::ShotWriter(std::filesystem::path folder)
 
 ShotWriter::ShotWriter(std::filesystem::path folder, TextFont font)
     : folder_(std::move(folder)), font_(font) {
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (!std::filesystem::is_directory(folder_)) {
-    throw HostError("cannot create the shot folder " + folder_.string());
+  if (const std::string problem = MakeOutputFolder(folder_, "shot folder"); !problem.empty()) {
+    throw HostError(problem);
   }
 }
 
@@ -77,21 +77,31 @@ std::string ShotWriter::TextScreenLines(const TextScreen& text) {
   return lines;
 }
 
-void ShotWriter::WriteKeyShot(int keyNumber, const Screen& screen) const {
+void ShotWriter::WriteKeyShot(int keyNumber, const Screen& screen) {
   Write(KeyShotStem(keyNumber), screen);
 }
 
-void ShotWriter::WriteEndShot(const Screen& screen) const { Write("end", screen); }
+void ShotWriter::WriteEndShot(const Screen& screen) {
+  if (StopIsUrgent()) return;
+  Write("end", screen);
+}
 
-void ShotWriter::Write(const std::string& stem, const Screen& screen) const {
+void ShotWriter::Write(const std::string& stem, const Screen& screen) {
   const std::filesystem::path path = folder_ / stem;
-  if (ShowsFrame(screen)) {
-    // A text shot of an earlier run under the same number would contradict this one.
-    std::error_code ignored;
-    std::filesystem::remove(WithExtension(path, ".txt"), ignored);
-    WriteGraphics(WithExtension(path, ".png"), screen.graphics);
-  } else {
-    WriteText(path, screen.text);
+  try {
+    if (ShowsFrame(screen)) {
+      WriteGraphics(WithExtension(path, ".png"), screen.graphics);
+      // A text shot of an earlier run under the same number would contradict this one.
+      std::error_code ignored;
+      std::filesystem::remove(WithExtension(path, ".txt"), ignored);
+    } else {
+      WriteText(path, screen.text);
+    }
+  } catch (const HostError&) {
+    // The end shot after a failed one is still tried, but the failure was reported already.
+    if (failed_) return;
+    failed_ = true;
+    throw;
   }
 }
 
@@ -102,14 +112,15 @@ void ShotWriter::WriteGraphics(const std::filesystem::path& png, const FrameBuff
 }
 
 void ShotWriter::WriteText(const std::filesystem::path& stem, const TextScreen& text) const {
-  const std::filesystem::path txt = WithExtension(stem, ".txt");
-  std::ofstream out(txt, std::ios::binary | std::ios::trunc);
-  out << TextScreenLines(text);
-  out.close();
-  if (!out) throw HostError("cannot write " + txt.string());
+  // Both files complete before either gets its name.
+  ReplacingFile txt(WithExtension(stem, ".txt"));
+  txt.Write(TextScreenLines(text));
+  txt.Flush();
+  ReplacingFile png(WithExtension(stem, ".png"));
   const TextRows rows{&text, font_, {}};
-  WriteIndexedPng(WithExtension(stem, ".png"), kTextImageWidth, kTextImageHeight, TextPalette(),
-                  TextRow, &rows);
+  WriteIndexedPng(png, kTextImageWidth, kTextImageHeight, TextPalette(), TextRow, &rows);
+  txt.Commit();
+  png.Commit();
 }
 
 }  // namespace host

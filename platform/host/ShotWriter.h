@@ -11,14 +11,18 @@ namespace host {
 // Writes screen shots into a folder: `NNNN.png` when key NNNN is typed, `end.png` when the run
 // ends. A graphics screen becomes an 8-bit indexed PNG at its own size with the palette in
 // force; a text screen a 720 x 400 16-colour PNG plus `NNNN.txt` (25 lines of 80 characters).
-// A shot that cannot be written throws HostError.
+// Each file is written under a temporary name and renamed when complete, so a failed shot leaves
+// the previous file of its name. A shot that cannot be written throws HostError, once: a failure
+// after that (the end shot on a full disk) is not reported again. A folder that cannot be created
+// or written into throws HostError from the constructor.
 class ShotWriter {
  public:
   explicit ShotWriter(std::filesystem::path folder);  // creates the folder
   // The same with the text screen drawn in `font` instead of the built-in text-mode font.
   ShotWriter(std::filesystem::path folder, TextFont font);
-  void WriteKeyShot(int keyNumber, const Screen& screen) const;
-  void WriteEndShot(const Screen& screen) const;
+  void WriteKeyShot(int keyNumber, const Screen& screen);
+  // Not after a second stop signal: the run ends at once.
+  void WriteEndShot(const Screen& screen);
 
   // The file stem of key `keyNumber`: four digits, more when the number needs them.
   static std::string KeyShotStem(int keyNumber);
@@ -27,11 +31,12 @@ class ShotWriter {
   static std::string TextScreenLines(const TextScreen& text);
 
  private:
-  void Write(const std::string& stem, const Screen& screen) const;
+  void Write(const std::string& stem, const Screen& screen);
   void WriteGraphics(const std::filesystem::path& png, const FrameBuffer& frame) const;
   void WriteText(const std::filesystem::path& stem, const TextScreen& text) const;
   std::filesystem::path folder_;
   TextFont font_;
+  bool failed_ = false;
 };
 
 }  // namespace host

@@ -1,30 +1,36 @@
 #include "platform/host/SpeakerLog.h"
 
+#include <string>
+
 #include "platform/host/HostError.h"
 
 namespace host {
 
-SpeakerLog::SpeakerLog(const std::filesystem::path& file)
-    : file_(file), out_(file, std::ios::trunc) {
-  if (!out_) throw HostError("cannot write the speaker log " + file_.string());
+SpeakerLog::SpeakerLog(const std::filesystem::path& file) { out_.emplace(file); }
+
+template <typename Action>
+void SpeakerLog::Guarded(Action action) {
+  if (!out_) return;
+  try {
+    action(*out_);
+  } catch (const HostError&) {
+    out_.reset();
+    throw;
+  }
 }
 
 void SpeakerLog::Record(std::int64_t micros, int hz) {
   if (hz < 0) hz = 0;
   if (hz == current_) return;
   current_ = hz;
-  out_ << micros / 1000 << ' ';
-  if (hz == 0) {
-    out_ << "off\n";
-  } else {
-    out_ << hz << '\n';
-  }
-  if (!out_) throw HostError("cannot write the speaker log " + file_.string());
+  Guarded([&](ReplacingFile& out) {
+    out.Write(std::to_string(micros / 1000) + ' ' + (hz == 0 ? "off" : std::to_string(hz)) + '\n');
+  });
 }
 
 void SpeakerLog::Finish() {
-  out_.flush();
-  if (!out_) throw HostError("cannot write the speaker log " + file_.string());
+  Guarded([](ReplacingFile& out) { out.Commit(); });
+  out_.reset();
 }
 
 }  // namespace host

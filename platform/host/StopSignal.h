@@ -4,15 +4,19 @@
 
 namespace host {
 
-// SIGINT and SIGTERM end a run at once with exit codes 130 and 143. The handlers only note the
-// signal; the console ends the run at its next call. A second signal of the same kind, while
-// the first is still unanswered, ends the process the default way.
+// SIGINT and SIGTERM end a run with exit codes 130 and 143. The handlers only note the signal;
+// the console ends the run at its next call. A second signal makes the stop urgent: a file
+// being written is abandoned (its temporary file removed) and nothing more is written, and a
+// call blocked on a pipe or terminal returns. A third ends the process the default way.
 void InstallStopSignalHandlers();
 
-// 130 after SIGINT, 143 after SIGTERM, else 0.
+// 130 after SIGINT, 143 after SIGTERM (the first signal's), else 0.
 int PendingStopCode();
 
-// Forgets a noted signal, for the start of a new in-process run.
+// Whether a second stop signal came: the run ends without writing anything more.
+bool StopIsUrgent();
+
+// Forgets noted signals, for the start of a new in-process run.
 void ClearStopSignal();
 
 // Installs the handlers for the life of an in-process run and puts back the previous ones after.

@@ -57,7 +57,7 @@ TEST(ShotWriter, StemsHaveFourDigitsOrMore) {
 TEST(ShotWriter, GraphicsShotsAreIndexedPngsWithThePaletteInForce) {
   for (const int colours : {16, 256}) {
     TempFolder folder;
-    const ShotWriter writer(folder / "nested/shots");
+    ShotWriter writer(folder / "nested/shots");
     const Screen screen = GraphicsScreen(37, 11, colours);
     writer.WriteKeyShot(12, screen);
     const std::optional<PngFile> png = ReadPngFile(folder / "nested/shots/0012.png");
@@ -90,7 +90,7 @@ TEST(ShotWriter, SixBitIntensitiesAreRoundedTo8Bits) {
 
 TEST(ShotWriter, TextShotsAreTwentyFiveLinesOfEightyCharacters) {
   TempFolder folder;
-  const ShotWriter writer(folder.Path());
+  ShotWriter writer(folder.Path());
   Screen screen;
   screen.text.At(0, 0).character = 'H';
   screen.text.At(1, 0).character = 0x84;   // ä
@@ -118,7 +118,7 @@ TEST(ShotWriter, TextShotsAreTwentyFiveLinesOfEightyCharacters) {
 TEST(ShotWriter, TextShotPngShowsCellsInTheirColours) {
   TempFolder folder;
   const std::array<std::uint8_t, 256 * 16> font = CodeFont();
-  const ShotWriter writer(folder.Path(), font);
+  ShotWriter writer(folder.Path(), font);
   Screen screen;
   screen.text.At(0, 0) = {0xB3, 0x1E};    // 10110011, yellow on blue, no joining column
   screen.text.At(1, 0) = {0xC5, 0x4F};    // 11000101, white on red, 9th column repeats the 8th
@@ -149,7 +149,7 @@ TEST(ShotWriter, TextShotPngShowsCellsInTheirColours) {
 
 TEST(ShotWriter, AGraphicsShotReplacesATextShotOfTheSameNumber) {
   TempFolder folder;
-  const ShotWriter writer(folder.Path());
+  ShotWriter writer(folder.Path());
   writer.WriteKeyShot(3, Screen{});
   ASSERT_TRUE(std::filesystem::exists(folder / "0003.txt"));
   writer.WriteKeyShot(3, GraphicsScreen(4, 4, 16));
@@ -161,7 +161,7 @@ TEST(ShotWriter, FailuresToWriteAreReported) {
   TempFolder folder;
   std::ofstream(folder / "file") << "x";
   EXPECT_THROW(ShotWriter(folder / "file"), HostError);
-  const ShotWriter writer(folder / "shots");
+  ShotWriter writer(folder / "shots");
   std::filesystem::create_directory(folder / "shots/end.png");  // a folder where the file goes
   EXPECT_THROW(writer.WriteEndShot(GraphicsScreen(4, 4, 16)), HostError);
 }

@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-TEST(StopSignal, SignalsAreNotedAsExitCodesAndTheFirstCounts) {
+TEST(StopSignal, SignalsAreNotedAsExitCodesTheFirstCountsAndASecondIsUrgent) {
   struct Case {
     int first;
     int second;
@@ -19,8 +19,10 @@ TEST(StopSignal, SignalsAreNotedAsExitCodesAndTheFirstCounts) {
     EXPECT_EQ(PendingStopCode(), 0);
     std::raise(c.first);
     EXPECT_EQ(PendingStopCode(), c.code);
+    EXPECT_FALSE(StopIsUrgent());
     std::raise(c.second);
     EXPECT_EQ(PendingStopCode(), c.code);
+    EXPECT_TRUE(StopIsUrgent()) << "a second signal ends the run at once";
     ClearStopSignal();
   }
 }

@@ -1,0 +1,115 @@
+#include "platform/host/ReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
+#include "platform/host/HostError.h"
+#include "platform/host/StopSignal.h"
+
+namespace host {
+namespace {
+
+std::atomic<unsigned> temporaryCount{0};
+
+// ".<name>.<pid>-<n>.tmp" beside the target: hidden, and unique among the threads and
+// processes that write into the same folder.
+std::filesystem::path TemporaryName(const std::filesystem::path& target) {
+  constexpr std::size_t kNameRoom = 200;  // leaves room for the suffix within NAME_MAX
+  const std::string name = target.filename().string().substr(0, kNameRoom);
+  return target.parent_path() / ("." + name + "." + std::to_string(::getpid()) + "-" +
+                                 std::to_string(temporaryCount.fetch_add(1)) + ".tmp");
+}
+
+// Opens for writing; a FIFO without a reader blocks until a stop signal interrupts it.
+int OpenOrThrow(const std::filesystem::path& file, int flags, const std::filesystem::path& shown) {
+  for (;;) {
+    const int fd = ::open(file.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EINTR || PendingStopCode() != 0) ThrowWriteFailure(shown, errno);
+  }
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(std::filesystem::path target)
+    : target_(std::move(target)), file_(target_) {
+  struct stat existing {};
+  const bool exists = ::stat(file_.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    const int fd = OpenOrThrow(file_, O_TRUNC, target_);
+    stream_ = ::fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+      const int error = errno;
+      ::close(fd);
+      ThrowWriteFailure(target_, error);
+    }
+    return;
+  }
+  if (std::error_code error; exists && std::filesystem::is_symlink(file_, error)) {
+    // The link stays; its file is replaced.
+    std::filesystem::path resolved = std::filesystem::canonical(file_, error);
+    if (!error) file_ = std::move(resolved);
+  }
+  temporary_ = TemporaryName(file_);
+  const int fd = OpenOrThrow(temporary_, O_CREAT | O_EXCL, target_);
+  if (exists) ::fchmod(fd, existing.st_mode & 07777);
+  stream_ = ::fdopen(fd, "wb");
+  if (stream_ == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temporary_.c_str());
+    ThrowWriteFailure(target_, error);
+  }
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (stream_ != nullptr) std::fclose(stream_);
+  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+  if (stream_ == nullptr) Fail();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) Fail();
+}
+
+void ReplacingFile::Flush() {
+  if (stream_ == nullptr || std::fflush(stream_) != 0 || std::ferror(stream_) != 0) Fail();
+}
+
+void ReplacingFile::Fail() const {
+  const int error = errno;
+  ThrowWriteFailure(target_, error == 0 ? EIO : error);
+}
+
+void ReplacingFile::Close() {
+  std::FILE* stream = stream_;
+  stream_ = nullptr;
+  const bool failed = std::ferror(stream) != 0;
+  errno = 0;
+  if (std::fclose(stream) != 0 || failed) Fail();
+}
+
+void ReplacingFile::Commit() {
+  if (stream_ == nullptr) Fail();
+  if (StopIsUrgent()) ThrowWriteFailure(target_, EINTR);
+  Close();
+  if (temporary_.empty()) {
+    committed_ = true;
+    return;
+  }
+  if (::rename(temporary_.c_str(), file_.c_str()) != 0) Fail();
+  committed_ = true;
+}
+
+void ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+  ReplacingFile file(target);
+  file.Write(bytes);
+  file.Commit();
+}
+
+}  // namespace host
