@@ -1,12 +1,11 @@
 #include "platform/export/ContactSheet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "platform/export/Manifest.h"
-#include "platform/host/HostError.h"
+#include "platform/host/ReplacingFile.h"
 
 namespace exporter {
 namespace {
@@ -127,9 +126,13 @@ std::string ContactSheetHtml(std::span<const ProgramExport> programs) {
 void WriteContactSheet(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> programFolders;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_directory() && IsPlainFileName(entry.path().filename().string())) {
-      programFolders.push_back(entry.path());
+  // Entries that cannot be looked at (a symbolic link loop, a folder without permission) are
+  // left out.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_directory(ignored) && IsPlainFileName(entry->path().filename().string())) {
+      programFolders.push_back(entry->path());
     }
   }
   std::sort(programFolders.begin(), programFolders.end());
@@ -141,11 +144,7 @@ void WriteContactSheet(const std::filesystem::path& folder) {
       programs.push_back(std::move(*exported));
     }
   }
-  const std::filesystem::path file = folder / "index.html";
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << ContactSheetHtml(programs);
-  out.close();
-  if (!out) throw host::HostError("cannot write " + file.string());
+  host::ReplaceFile(folder / kContactSheetName, ContactSheetHtml(programs));
 }
 
 }  // namespace exporter

@@ -11,6 +11,8 @@
 #include "platform/export/ProgressLine.h"
 #include "platform/export/WorkerPool.h"
 #include "platform/host/HostError.h"
+#include "platform/host/OutputFolder.h"
+#include "platform/host/PrintableText.h"
 #include "platform/host/StopSignal.h"
 #include "platform/host/TextScreenImage.h"
 #include "platform/launcher/run/ProgramRun.h"
@@ -23,10 +25,13 @@ std::string SizeText(int width, int height) {
 }
 
 // Files of the folder's previous export, so that pictures of other command words do not stay.
+// Its manifest goes first: should this export fail before it writes its own, no list names
+// files that are gone.
 void RemovePreviousExport(const std::filesystem::path& programFolder) {
   const std::optional<ProgramExport> previous = ReadManifest(programFolder);
   if (!previous) return;
   std::error_code ignored;
+  std::filesystem::remove(programFolder / kManifestName, ignored);
   for (const ExportedPicture& picture : previous->pictures) {
     if (!IsPlainFileName(picture.file)) continue;
     std::filesystem::path file = programFolder / picture.file;
@@ -73,6 +78,44 @@ ExportedPicture RunOne(const PlannedPicture& planned, const std::string& stem,
   return exported;
 }
 
+// Why a picture of the plan cannot be written in this form: libpng takes at most 1 000 000
+// pixels a side.
+std::string WrittenSizeProblem(const std::vector<PlannedPicture>& plan, const PictureForm& form) {
+  constexpr int kMaxSide = 1'000'000;
+  for (const PlannedPicture& planned : plan) {
+    if (planned.width <= 0 || planned.height <= 0) continue;
+    const ImageSize written = WrittenSize({planned.width, planned.height}, form);
+    if (written.width > kMaxSide || written.height > kMaxSide) {
+      return SizeText(planned.width, planned.height) + " would be written as " +
+             SizeText(written.width, written.height) +
+             ", over 1000000 pixels a side; choose a smaller --scale or --aspect";
+    }
+  }
+  return {};
+}
+
+// Writes the manifest and then the contact sheet; the reasons when they failed, one a line. A
+// sheet that cannot be rewritten is removed, so that none is left that links to removed
+// pictures.
+std::vector<std::string> WriteListAndSheet(const std::filesystem::path& folder,
+                                           const std::filesystem::path& programFolder,
+                                           const ProgramExport& exported) {
+  std::vector<std::string> failures;
+  try {
+    WriteManifest(programFolder, exported);
+  } catch (const host::HostError& failure) {
+    failures.emplace_back(failure.what());
+  }
+  try {
+    WriteContactSheet(folder);
+  } catch (const host::HostError& failure) {
+    failures.emplace_back(failure.what());
+    std::error_code ignored;
+    std::filesystem::remove(folder / kContactSheetName, ignored);
+  }
+  return failures;
+}
+
 }  // namespace
 
 PictureForm FormFromOptions(const host::HostOptions& options) {
@@ -103,11 +146,14 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   }
   const std::vector<CataloguePicture> pictures = catalogue(setup.words);
   const std::vector<PlannedPicture> plan = PlanExport(pictures, host::kDefaultPace);
+  if (const std::string problem = WrittenSizeProblem(plan, setup.form); !problem.empty()) {
+    err << setup.program << ": " << problem << " (see --help)\n";
+    return launcher::kExitBadCommandLine;
+  }
   const std::filesystem::path programFolder = setup.folder / setup.program;
-  std::error_code error;
-  std::filesystem::create_directories(programFolder, error);
-  if (!std::filesystem::is_directory(programFolder)) {
-    err << setup.program << ": cannot create the export folder " << programFolder.string() << '\n';
+  if (const std::string problem = host::MakeOutputFolder(programFolder, "export folder");
+      !problem.empty()) {
+    err << setup.program << ": " << problem << '\n';
     return launcher::kExitBadCommandLine;
   }
   RemovePreviousExport(programFolder);
@@ -124,30 +170,42 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   exported.pictures.reserve(plan.size());
   const int workers = setup.workers > 0 ? setup.workers : WorkerPool::DefaultWorkers();
   WorkerPool writers(workers, 2 * static_cast<std::size_t>(workers));
-  try {
-    for (const PlannedPicture& planned : plan) {
-      progress.Show(static_cast<int>(exported.pictures.size()));
-      const std::string stem = FileStem(planned, pictures.size());
-      host::Screen drawn;
-      ExportedPicture picture = RunOne(planned, stem, setup, body, stopCode, drawn);
-      // A run cut short by a signal shows nothing; the list keeps what was written.
-      if (stopCode != 0 || writers.Failed()) break;
-      exported.pictures.push_back(std::move(picture));
-      if (exported.pictures.back().file.empty()) continue;
-      ExportedPicture* written = &exported.pictures.back();
-      writers.Submit(
-          [written, file = programFolder / stem, screen = std::move(drawn), form = setup.form] {
-            written->written = WritePictureFiles(file, screen, form);
-          });
-    }
-    writers.Finish();
+  for (const PlannedPicture& planned : plan) {
     progress.Show(static_cast<int>(exported.pictures.size()));
-    progress.End();
-    WriteManifest(programFolder, exported);
-    WriteContactSheet(setup.folder);
+    const std::string stem = FileStem(planned, pictures.size());
+    host::Screen drawn;
+    ExportedPicture picture = RunOne(planned, stem, setup, body, stopCode, drawn);
+    // A run cut short by a signal shows nothing; the list keeps what was written. A file that
+    // failed on a worker stops the export at the next picture.
+    if (stopCode != 0 || writers.Failed()) break;
+    exported.pictures.push_back(std::move(picture));
+    if (exported.pictures.back().file.empty()) continue;
+    ExportedPicture* written = &exported.pictures.back();
+    writers.Submit(
+        [written, file = programFolder / stem, screen = std::move(drawn), form = setup.form] {
+          written->written = WritePictureFiles(file, screen, form);
+        });
+  }
+  std::string writeFailure;
+  try {
+    writers.Finish();
+  } catch (const host::WriteInterrupted&) {
+    if (stopCode == 0) stopCode = host::PendingStopCode();
   } catch (const host::HostError& failure) {
-    progress.End();
-    err << setup.program << ": " << failure.what() << '\n';
+    writeFailure = failure.what();
+  }
+  // A picture whose files could not be written (its size is still 0x0) is not in the folder,
+  // so not on the list either.
+  std::erase_if(exported.pictures, [](const ExportedPicture& picture) {
+    return !picture.file.empty() && picture.written == ImageSize{};
+  });
+  progress.Show(static_cast<int>(exported.pictures.size()));
+  progress.End();
+  // Also after a failure: the list and the sheet show exactly the pictures that were written.
+  std::vector<std::string> failures = WriteListAndSheet(setup.folder, programFolder, exported);
+  if (!writeFailure.empty()) failures.insert(failures.begin(), writeFailure);
+  if (!failures.empty()) {
+    for (const std::string& line : failures) err << setup.program << ": " << line << '\n';
     return launcher::kExitHostFailure;
   }
   if (stopCode != 0) return stopCode;
@@ -168,9 +226,11 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
     }
   }
   if (!setup.quiet) {
-    err << setup.program << ": " << written << " pictures in " << programFolder.string();
+    err << setup.program << ": " << written << " pictures in "
+        << host::PrintableText(programFolder.string());
     if (notDrawn > 0) err << ", " << notDrawn << " not drawn (see the contact sheet)";
-    err << "; contact sheet " << (setup.folder / "index.html").string() << '\n';
+    err << "; contact sheet " << host::PrintableText((setup.folder / kContactSheetName).string())
+        << '\n';
   }
   return asCatalogued ? 0 : kExitNotAsCatalogued;
 }

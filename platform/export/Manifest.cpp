@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/host/HostError.h"
+#include "platform/host/ReplacingFile.h"
 
 namespace exporter {
 namespace {
@@ -89,11 +89,7 @@ void WriteManifest(const std::filesystem::path& programFolder, const ProgramExpo
          << (picture.expected ? "expected" : "unexpected") << '\t' << Field(picture.failure)
          << '\n';
   }
-  const std::filesystem::path file = programFolder / kManifestName;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text.str();
-  out.close();
-  if (!out) throw host::HostError("cannot write " + file.string());
+  host::ReplaceFile(programFolder / kManifestName, text.str());
 }
 
 std::optional<ProgramExport> ReadManifest(const std::filesystem::path& programFolder) {

@@ -13,7 +13,7 @@ namespace exporter {
 // remove the files of the one before.
 inline constexpr std::string_view kManifestName = "pictures.tsv";
 
-// Throws host::HostError when the file cannot be written.
+// Written under a temporary name until complete. Throws host::HostError when it cannot be.
 void WriteManifest(const std::filesystem::path& programFolder, const ProgramExport& exported);
 
 // Nothing when there is no manifest or it is not one. Lines that do not fit are left out.

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <vector>
 
 #include "platform/fonts/FontImages.h"
-#include "platform/host/HostError.h"
 #include "platform/host/PngWriter.h"
+#include "platform/host/ReplacingFile.h"
 #include "platform/host/ShotWriter.h"
 #include "platform/host/TextScreenImage.h"
 
@@ -81,8 +80,8 @@ const std::uint8_t* SourceRow(const void* context, int y) {
   return static_cast<const SourceImage*>(context)->Row(y);
 }
 
-ImageSize WritePng(const std::filesystem::path& file, const SourceImage& source,
-                   const PictureForm& form) {
+// Into `file`, which the caller commits.
+ImageSize WritePng(host::ReplacingFile& file, const SourceImage& source, const PictureForm& form) {
   const ImageSize written = WrittenSize(source.size, form);
   if (!form.rgb && written == source.size) {
     host::WriteIndexedPng(file, written.width, written.height, source.palette, SourceRow, &source);
@@ -113,14 +112,16 @@ ImageSize WritePictureFiles(const std::filesystem::path& stem, const host::Scree
     const std::size_t colours = frame.colours == 256 ? 256 : 16;
     const SourceImage source{
         {frame.width, frame.height}, frame.pixels.data(), std::span(frame.palette.data(), colours)};
-    return WritePng(WithExtension(stem, ".png"), source, form);
+    host::ReplacingFile png(WithExtension(stem, ".png"));
+    const ImageSize written = WritePng(png, source, form);
+    png.Commit();
+    return written;
   }
 
-  const std::filesystem::path txt = WithExtension(stem, ".txt");
-  std::ofstream out(txt, std::ios::binary | std::ios::trunc);
-  out << host::ShotWriter::TextScreenLines(screen.text);
-  out.close();
-  if (!out) throw host::HostError("cannot write " + txt.string());
+  // Both files complete before either gets its name.
+  host::ReplacingFile txt(WithExtension(stem, ".txt"));
+  txt.Write(host::ShotWriter::TextScreenLines(screen.text));
+  txt.Flush();
 
   std::vector<std::uint8_t> pixels(std::size_t{host::kTextImageWidth} * host::kTextImageHeight);
   host::RenderTextScreen(screen.text, fonts::TextMode8x16(),
@@ -128,7 +129,11 @@ ImageSize WritePictureFiles(const std::filesystem::path& stem, const host::Scree
                              pixels.data(), pixels.size()));
   const SourceImage source{
       {host::kTextImageWidth, host::kTextImageHeight}, pixels.data(), host::TextPalette()};
-  return WritePng(WithExtension(stem, ".png"), source, form);
+  host::ReplacingFile png(WithExtension(stem, ".png"));
+  const ImageSize written = WritePng(png, source, form);
+  txt.Commit();
+  png.Commit();
+  return written;
 }
 
 }  // namespace exporter

@@ -81,10 +81,15 @@ void WriteIndexedPng(const std::filesystem::path& file, int width, int height,
   out.Commit();
 }
 
+void WriteRgbPng(ReplacingFile& file, int width, int height, PngRowSource rows,
+                 const void* context) {
+  WritePng(file, width, height, nullptr, 0, rows, context);
+}
+
 void WriteRgbPng(const std::filesystem::path& file, int width, int height, PngRowSource rows,
                  const void* context) {
   ReplacingFile out(file);
-  WritePng(out, width, height, nullptr, 0, rows, context);
+  WriteRgbPng(out, width, height, rows, context);
   out.Commit();
 }
 

@@ -26,5 +26,7 @@ void WriteIndexedPng(ReplacingFile& file, int width, int height, std::span<const
 // The same as a 24-bit RGB PNG (8 bits per sample, no palette), for readers without palettes.
 void WriteRgbPng(const std::filesystem::path& file, int width, int height, PngRowSource rows,
                  const void* context);
+void WriteRgbPng(ReplacingFile& file, int width, int height, PngRowSource rows,
+                 const void* context);
 
 }  // namespace host

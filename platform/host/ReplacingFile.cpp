@@ -96,7 +96,6 @@ void ReplacingFile::Close() {
 
 void ReplacingFile::Commit() {
   if (stream_ == nullptr) Fail();
-  if (StopIsUrgent()) ThrowWriteFailure(target_, EINTR);
   Close();
   if (temporary_.empty()) {
     committed_ = true;
