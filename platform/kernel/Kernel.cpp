@@ -1,10 +1,13 @@
 #include "platform/kernel/Kernel.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "platform/kernel/DefaultPalettes.h"
@@ -35,17 +38,39 @@ int SaturatingAdd(int a, int b) {
   return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
-std::optional<StrokeFont> ReadFontFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error || size > kMaxFontFileBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+// All of an opened regular file of at most kMaxFontFileBytes; nullopt when it is not one, cannot
+// be read or grew beyond the bound since fstat.
+std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd) {
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size < 0 ||
+      static_cast<std::uintmax_t>(opened.st_size) > kMaxFontFileBytes) {
     return std::nullopt;
   }
-  return StrokeFont::FromImage(bytes);
+  std::vector<std::uint8_t> bytes(kMaxFontFileBytes + 1);
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled > kMaxFontFileBytes) return std::nullopt;
+  bytes.resize(filled);
+  return bytes;
+}
+
+// Opens the file once, without waiting (a FIFO or a device put there must not block the run),
+// checks what was opened and reads it from the same descriptor.
+std::optional<StrokeFont> ReadFontFile(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadSmallFile(fd);
+  ::close(fd);
+  if (!bytes) return std::nullopt;
+  return StrokeFont::FromImage(*bytes);
 }
 
 }  // namespace

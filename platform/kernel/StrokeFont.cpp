@@ -1,6 +1,7 @@
 #include "platform/kernel/StrokeFont.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/fonts/FontImageFormat.h"
 
@@ -19,10 +20,30 @@ bool ValidName(std::span<const std::uint8_t> image) {
 
 int Signed(std::uint8_t byte) { return static_cast<std::int8_t>(byte); }
 
+// What drawing a glyph costs, in font units: the lines' lengths (the longer side, plus one) and
+// the boxes' areas.
+struct GlyphCost {
+  int strokeLength = 0;
+  int boxArea = 0;
+  void Add(const StrokeFont::Point& from, const StrokeFont::Point& to) {
+    const int dx = std::abs(to.x - from.x) + 1;
+    const int dy = std::abs(to.y - from.y) + 1;
+    if (to.pen == StrokeFont::Pen::Draw) strokeLength += std::max(dx, dy);
+    if (to.pen == StrokeFont::Pen::Box) boxArea += dx * dy;
+  }
+  bool WithinBounds() const {
+    return strokeLength <= StrokeFont::kMaxGlyphStrokeLength &&
+           boxArea <= StrokeFont::kMaxGlyphBoxArea;
+  }
+};
+
 // Reads one glyph's stroke data from `at` up to its end command into `points`; false when the
-// data is malformed or runs past the end.
+// data is malformed, runs past the end or costs more than the glyph bounds.
 bool ReadGlyph(std::span<const std::uint8_t> data, std::size_t at,
                std::vector<StrokeFont::Point>& points) {
+  const std::size_t first = points.size();
+  const std::size_t limit = first + StrokeFont::kMaxGlyphPoints;
+  GlyphCost cost;
   bool penUp = true;
   int boxCornersDue = 0;
   while (at + 1 < data.size()) {
@@ -41,11 +62,13 @@ bool ReadGlyph(std::span<const std::uint8_t> data, std::size_t at,
       }
       continue;
     }
-    if (y < format::kMinCoordinate) return false;
+    if (y < format::kMinCoordinate || points.size() == limit) return false;
     StrokeFont::Pen pen = penUp ? StrokeFont::Pen::Move : StrokeFont::Pen::Draw;
     if (boxCornersDue == 2) pen = StrokeFont::Pen::Move;
     if (boxCornersDue == 1) pen = StrokeFont::Pen::Box;
     points.push_back({x, y, pen});
+    if (points.size() > first + 1) cost.Add(points[points.size() - 2], points.back());
+    if (!cost.WithinBounds()) return false;
     penUp = boxCornersDue == 1;
     if (boxCornersDue > 0) --boxCornersDue;
   }
@@ -84,15 +107,32 @@ std::optional<StrokeFont> StrokeFont::FromImage(std::span<const std::uint8_t> im
 
   const auto data = image.subspan(format::kDataAt, dataSize);
   font.glyphs_.resize(256);
+  struct ReadGlyphAt {
+    std::size_t offset;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  std::vector<ReadGlyphAt> read;  // each stroke data offset is read once
+  std::size_t pointsOfAllCodes = 0;
   for (int code = format::kFirstCode; code <= format::kLastCode; ++code) {
     const std::size_t entry =
         format::kTableAt + static_cast<std::size_t>(code - format::kFirstCode) * format::kEntrySize;
     const std::size_t offset = image[entry] | (image[entry + 1] << 8U);
     if (offset >= dataSize || image[entry + 3] != 0) return std::nullopt;
     GlyphEntry& glyph = font.glyphs_[static_cast<std::size_t>(code)];
-    glyph.first = static_cast<std::uint32_t>(font.points_.size());
-    if (!ReadGlyph(data, offset, font.points_)) return std::nullopt;
-    glyph.count = static_cast<std::uint32_t>(font.points_.size()) - glyph.first;
+    const auto known = std::find_if(read.begin(), read.end(),
+                                    [&](const ReadGlyphAt& r) { return r.offset == offset; });
+    if (known != read.end()) {
+      glyph.first = known->first;
+      glyph.count = known->count;
+    } else {
+      glyph.first = static_cast<std::uint32_t>(font.points_.size());
+      if (!ReadGlyph(data, offset, font.points_)) return std::nullopt;
+      glyph.count = static_cast<std::uint32_t>(font.points_.size()) - glyph.first;
+      read.push_back({offset, glyph.first, glyph.count});
+    }
+    pointsOfAllCodes += glyph.count;
+    if (pointsOfAllCodes > kMaxFontPoints) return std::nullopt;
     glyph.advance = image[entry + 2];
   }
   // Codes without a glyph advance like a blank.

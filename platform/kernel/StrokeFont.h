@@ -16,7 +16,19 @@ namespace kernel {
 // descender in pixels. The image format is described in docs/fonts.md.
 class StrokeFont {
  public:
-  // Reads an image; nullopt when it is not a valid font image. Never reads outside `image`.
+  // What a font may cost to draw, about four times the costliest built-in glyph and font: in one
+  // glyph at most kMaxGlyphPoints points (built-in: 100), lines of kMaxGlyphStrokeLength font
+  // units together (672; a line counts its longer side plus one) and boxes of kMaxGlyphBoxArea
+  // square units (2 829); in codes 32 to 254 together at most kMaxFontPoints points (6 163), a
+  // glyph that several codes share counting for each.
+  static constexpr std::size_t kMaxGlyphPoints = 400;
+  static constexpr int kMaxGlyphStrokeLength = 2700;
+  static constexpr int kMaxGlyphBoxArea = 12000;
+  static constexpr std::size_t kMaxFontPoints = 25000;
+
+  // Reads an image; nullopt when it is not a valid font image or holds more points than the
+  // bounds. Codes whose glyph table entries point at the same stroke data share one glyph.
+  // Never reads outside `image`.
   static std::optional<StrokeFont> FromImage(std::span<const std::uint8_t> image);
   // The 4-letter file name an image's header gives, even when the rest is damaged; "FONT" when
   // not even the header can be read. Used for the "Invalid font file (...)" text.

@@ -6,6 +6,7 @@
 #include "platform/fonts/FontImageFormat.h"
 #include "platform/fonts/FontImages.h"
 #include "platform/kernel/StrokeFont.h"
+#include "platform/kernel/tests/CraftedFont.h"
 #include "platform/kernel/tests/TextCanvas.h"
 
 namespace kernel::testing {
@@ -113,6 +114,41 @@ TEST(FontImage, DamagedHeadersTablesAndStrokeDataAreRefused) {
     EXPECT_EQ(StrokeFont::NameInImage(image),
               std::string_view(c.what) == "name in small letters" ? "FONT" : "LITT")
         << c.what;
+  }
+}
+
+// A small image may not ask for much drawing: glyphs that several codes share are read once,
+// and the points, line lengths and box areas of a glyph and the points of all codes are bounded.
+TEST(FontImage, ImagesThatWouldCostTooMuchToDrawAreRefused) {
+  constexpr std::size_t kPoints = StrokeFont::kMaxGlyphPoints;
+  constexpr int kAll = format::kGlyphCount;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> strokes;
+    int sharing;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"a glyph at the point bound", Zigzag(kPoints), 1, true},
+      {"a glyph over the point bound", Zigzag(kPoints + 1), 1, false},
+      {"27 lines of 100 units", Zigzag(28, 99), 1, true},
+      {"28 lines of 100 units", Zigzag(29, 99), 1, false},
+      {"a square of 100 units", Squares(1, 100), 1, true},
+      {"two squares of 100 units", Squares(2, 100), 1, false},
+      {"a glyph all codes share, within the font bound", Zigzag(110), kAll, true},
+      {"a glyph all codes share, over the font bound", Zigzag(115), kAll, false},
+      {"64 KiB: all codes at one glyph of 32 000 points", Zigzag(32000), kAll, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> image =
+        CraftedFontImage(fonts::SmallImage(), c.strokes, c.sharing);
+    const std::optional<StrokeFont> font = StrokeFont::FromImage(image);
+    ASSERT_EQ(font.has_value(), c.accepted) << c.what;
+    if (!font) continue;
+    EXPECT_GT(font->Glyph(' ').size(), 1U) << c.what;
+    EXPECT_EQ(font->Glyph(' ').data(),
+              font->Glyph(static_cast<std::uint8_t>(31 + c.sharing)).data())
+        << c.what << ": shared, not copied";
   }
 }
 

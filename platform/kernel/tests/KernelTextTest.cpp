@@ -1,13 +1,22 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/fonts/FontImageFormat.h"
 #include "platform/fonts/FontImages.h"
 #include "platform/host/Cp437.h"
+#include "platform/kernel/tests/CraftedFont.h"
 #include "platform/kernel/tests/KernelFixture.h"
 #include "platform/kernel/tests/TextCanvas.h"
 
@@ -123,12 +132,50 @@ TEST_F(KernelText, UnusableFontFilesAreNotRead) {
   folder.Write("SANS.CHR", damaged);
   folder.Write("EURO.CHR", std::vector<std::uint8_t>(70 * 1024, 0));  // beyond the size bound
   folder.Write("TRIP.CHR", fonts::SmallImage());                      // a valid image of font 2
-  for (int font : {3, 9, 1}) {
+  std::vector<std::uint8_t> costly = CraftedFontImage(fonts::TriplexImage(), Zigzag(32000), 223);
+  costly[fonts::format::kNumberAt] = 4;
+  folder.Write("GOTH.CHR", costly);  // 64 KiB whose every code draws 32 000 points
+  for (int font : {3, 9, 1, 4}) {
     kernel.SetTextStyle(font, kHorizontalText, 4);
     EXPECT_EQ(kernel.GraphResult(), grFontNotFound) << font;
     EXPECT_EQ(kernel.State().text.font, 0);
     EXPECT_EQ(kernel.State().text.size, 1);
   }
+}
+
+// A FIFO swapped in for the font file between looking at it and opening it is not waited on:
+// the file is opened once without blocking and what was opened is checked.
+TEST_F(KernelText, AFifoSwappedInAsTheFontFileDoesNotHoldTheRunUp) {
+  InFontFolder folder;
+  folder.Write("regular", fonts::TriplexImage());
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  std::atomic<bool> swapping{true};
+  std::thread swapper([&] {
+    while (swapping) {
+      for (const char* name : {"regular", "fifo"}) {
+        std::rename(name, "TRIP.CHR");
+        std::rename("TRIP.CHR", name);
+      }
+    }
+  });
+  std::future<bool> loads = std::async(std::launch::async, [this] {
+    for (int run = 0; run < 2000; ++run) {
+      Kernel fresh{screen, host};
+      fresh.SetTextStyle(1, kHorizontalText, 4);
+      const int result = fresh.GraphResult();
+      if (result != grOk && result != grFontNotFound) return false;
+    }
+    return true;
+  });
+  const bool inTime = loads.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  swapping = false;
+  swapper.join();
+  if (!inTime) {
+    // Lets a blocked open through, so that the test can end.
+    for (const char* name : {"fifo", "TRIP.CHR"}) ::close(::open(name, O_WRONLY | O_NONBLOCK));
+  }
+  ASSERT_TRUE(inTime) << "SetTextStyle waited on the FIFO";
+  EXPECT_TRUE(loads.get());
 }
 
 // The text layouts of the programs' screens fit the fonts' widths.
