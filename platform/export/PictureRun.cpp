@@ -49,8 +49,8 @@ PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const
   std::ostringstream errors;
   headless::HeadlessHost host(echo);
   const std::vector<std::string> programWords(words.begin(), words.end());
-  const launcher::RunRecord record =
-      launcher::RunProgramOn(options, programWords, result.screen, host, body, {}, errors);
+  const launcher::RunRecord record = launcher::RunProgramOn(options, programWords, result.screen,
+                                                            host, body, {}, errors, "export");
   result.exitCode = record.exitCode;
   result.lastLine = LastLine(errors.str().empty() ? echo.str() : errors.str());
   return result;

@@ -57,6 +57,37 @@ ShotWriter::ShotWriter(std::filesystem::path folder, TextFont font)
   }
 }
 
+namespace {
+
+bool IsShotName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string stem = name.substr(0, dot);
+  const std::string extension = name.substr(dot);
+  if (extension != ".png" && extension != ".txt") return false;
+  if (stem == "end") return true;
+  return stem.size() >= 4 && stem.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The folder as the file system finds it, links resolved as far as they exist.
+std::filesystem::path Resolved(std::filesystem::path path) {
+  if (!path.has_filename() && path.has_parent_path()) path = path.parent_path();  // "dir/"
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path.lexically_normal();
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : resolved;
+}
+
+}  // namespace
+
+bool ShotWriter::MayWrite(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  if (!IsShotName(file.filename().string())) return false;
+  std::error_code error;
+  const std::filesystem::path fileFolder = std::filesystem::absolute(file, error).parent_path();
+  return !error && Resolved(fileFolder) == Resolved(folder);
+}
+
 std::string ShotWriter::KeyShotStem(int keyNumber) {
   std::array<char, 16> digits{};
   std::snprintf(digits.data(), digits.size(), "%04d", keyNumber);

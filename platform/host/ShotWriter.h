@@ -24,6 +24,10 @@ class ShotWriter {
   // Not after a second stop signal: the run ends at once.
   void WriteEndShot(const Screen& screen);
 
+  // Whether a writer into `folder` may write `file` (an `NNNN` or `end` shot there), so that
+  // another output given as `file` would be overwritten by a shot or overwrite one.
+  static bool MayWrite(const std::filesystem::path& folder, const std::filesystem::path& file);
+
   // The file stem of key `keyNumber`: four digits, more when the number needs them.
   static std::string KeyShotStem(int keyNumber);
 

@@ -10,30 +10,19 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/host/DisplayHost.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/PrintableText.h"
 #include "platform/host/StopSignal.h"
 #include "platform/launcher/ListModes.h"
 #include "platform/launcher/NoDisplayHost.h"
 #include "platform/launcher/run/ProgramRun.h"
 
 namespace launcher {
-namespace {
-
-// The reason as one line: control characters from the command line would break it up.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) c = '?';
-  }
-  return text;
-}
-
-}  // namespace
-
 int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const ProgramBody& body,
                std::ostream& out, std::ostream& err, bool errOnTerminal) {
   std::string error;
   const std::optional<host::CommandLine> line = host::ParseCommandLine(args, error);
   if (!line) {
-    err << info.name << ": " << OneLine(error) << " (see --help)\n";
+    err << info.name << ": " << host::PrintableText(error) << " (see --help)\n";
     return kExitBadCommandLine;
   }
   const host::HostOptions& options = line->options;
@@ -72,7 +61,8 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
     }
   }
 
-  const RunRecord record = RunProgramOn(options, line->words, screen, *runHost, body, {}, err);
+  const RunRecord record =
+      RunProgramOn(options, line->words, screen, *runHost, body, {}, err, info.name);
   out.flush();
   if (noDisplay != nullptr && noDisplay->RefusedGraphics()) {
     err << info.name << ": no display for the graphics (" << whyNoDisplay.reason << ")"

@@ -33,8 +33,8 @@ RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& b
   std::ostringstream out;
   std::ostringstream errors;
   headless::HeadlessHost host(out);
-  const RunRecord record =
-      RunProgramOn(line->options, line->words, result.screen, host, body, makeKernel, errors);
+  const RunRecord record = RunProgramOn(line->options, line->words, result.screen, host, body,
+                                        makeKernel, errors, "program");
   host::ClearStopSignal();
   result.exitCode = record.exitCode;
   result.endMicros = record.endMicros;
