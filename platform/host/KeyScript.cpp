@@ -77,9 +77,15 @@ std::optional<std::int64_t> WaitMicros(std::string_view digits) {
   return ms * kMicrosPerMs;
 }
 
-// Splits a group such as "a&F2" or "&&b" into its keys; '&' right at a key's start is the key
-// itself. Returns false when the group is malformed ("a&", "&&").
+// Splits a token into its keys: one key, or keys joined by '&' ("a&F2", "&&b"), where a '&'
+// right at a key's start is the key itself. Anything else is refused with the whole token
+// quoted: an unknown key, a pause in a group, a key not followed by a joining '&' ("&x"), a
+// joining '&' at the end ("a&", "&&").
 bool ParseGroup(std::string_view word, std::vector<ScriptKey>& keys, std::string& error) {
+  const auto refuse = [&](const std::string& why) {
+    error = "malformed key group '" + std::string(word) + "': " + why;
+    return false;
+  };
   std::size_t start = 0;
   for (;;) {
     std::size_t end = start + 1;
@@ -87,17 +93,18 @@ bool ParseGroup(std::string_view word, std::vector<ScriptKey>& keys, std::string
     const std::string_view token = word.substr(start, end - start);
     std::optional<std::vector<std::uint8_t>> bytes = KeyTokenBytes(token);
     if (!bytes) {
-      error = token.starts_with("wait=") ? "a pause cannot be part of a group: " + std::string(word)
-                                         : "unknown key '" + std::string(token) + "'";
-      return false;
+      if (token.size() == word.size()) {
+        error = "unknown key '" + std::string(word) + "'";
+        return false;
+      }
+      if (token.starts_with("wait=")) return refuse("a pause cannot be part of a group");
+      return refuse("'" + std::string(token) + "' is no key");
     }
     keys.push_back({std::string(token), std::move(*bytes)});
     if (end == word.size()) return true;
+    if (word[end] != '&') return refuse("keys are joined by '&'");
     start = end + 1;  // skips the joining '&'
-    if (start == word.size()) {
-      error = "group ends with '&': " + std::string(word);
-      return false;
-    }
+    if (start == word.size()) return refuse("it ends in a joining '&'");
   }
 }
 

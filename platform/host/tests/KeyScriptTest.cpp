@@ -93,12 +93,38 @@ TEST(KeyScript, AmpersandJoinsKeysAndIsAKeyWhereAKeyStarts) {
   }
 }
 
-TEST(KeyScript, MalformedScriptsAreRefused) {
-  for (const char* text : {"F13", "alt+b", "wait=x", "wait=", "wait=-1", "wait=1.5", "a&", "&&",
-                           "a&wait=5", "a&&&", "F2&F13", "a wait=1234567890"}) {
+// A token is a key, wait=MS or keys joined by '&'; anything else is refused, whole, with none
+// of its characters dropped.
+TEST(KeyScript, MalformedScriptsAreRefusedWithTheWholeTokenQuoted) {
+  struct Case {
+    const char* script;
+    const char* token;
+  };
+  const Case cases[] = {
+      {"F13", "F13"},
+      {"alt+b", "alt+b"},
+      {"wait=x", "wait=x"},
+      {"wait=", "wait="},
+      {"wait=-1", "wait=-1"},
+      {"wait=1.5", "wait=1.5"},
+      {"a&", "a&"},
+      {"&&", "&&"},
+      {"a&wait=5", "a&wait=5"},
+      {"a&&&", "a&&&"},
+      {"F2&F13", "F2&F13"},
+      {"&xF1", "&xF1"},
+      {"&zz", "&zz"},
+      {"&.&", "&.&"},
+      {"&Esc", "&Esc"},
+      {"a &a&b&x F2", "&a&b&x"},
+      {"Esc wait=5&a", "wait=5&a"},
+      {"a wait=1234567890", "wait=1234567890"},
+  };
+  for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseKeyScript(text, error)) << text;
-    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
+    EXPECT_NE(error.find("'" + std::string(c.token) + "'"), std::string::npos)
+        << c.script << ": " << error;
   }
 }
 
