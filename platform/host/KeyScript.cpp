@@ -102,7 +102,10 @@ bool ParseGroup(std::string_view word, std::vector<ScriptKey>& keys, std::string
     }
     keys.push_back({std::string(token), std::move(*bytes)});
     if (end == word.size()) return true;
-    if (word[end] != '&') return refuse("keys are joined by '&'");
+    if (word[end] != '&') {
+      return refuse("'" + std::string(token) + "' is followed by '" + word[end] +
+                    "', not by a joining '&'");
+    }
     start = end + 1;  // skips the joining '&'
     if (start == word.size()) return refuse("it ends in a joining '&'");
   }
