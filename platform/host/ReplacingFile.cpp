@@ -40,6 +40,14 @@ ReplacingFile::ReplacingFile(std::filesystem::path target)
     : target_(std::move(target)), file_(target_) {
   struct stat existing {};
   const bool exists = ::stat(file_.c_str(), &existing) == 0;
+  if (!exists) {
+    // A link that leads nowhere (a loop, a missing file) is refused rather than replaced.
+    const int error = errno;
+    struct stat link {};
+    if (::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      ThrowWriteFailure(target_, error);
+    }
+  }
   if (exists && !S_ISREG(existing.st_mode)) {
     const int fd = OpenOrThrow(file_, O_TRUNC, target_);
     stream_ = ::fdopen(fd, "wb");

@@ -9,8 +9,9 @@ namespace host {
 // Writes a file under a temporary name in its own folder and renames it to its name once it is
 // complete, so that the name always holds a complete file: the new one or, after a failure, the
 // one before. A target that exists and is not a regular file (a FIFO, a terminal, /dev/null) is
-// written directly; a symbolic link is followed. Any thread may use its own ReplacingFile.
-// Failures throw HostError (WriteInterrupted when a stop signal cut the writing short).
+// written directly; a symbolic link is followed (one that leads nowhere is refused). Any thread may
+// use its own ReplacingFile. Failures throw HostError (WriteInterrupted when a stop signal cut the
+// writing short).
 class ReplacingFile {
  public:
   explicit ReplacingFile(std::filesystem::path target);

@@ -70,13 +70,17 @@ bool IsShotName(const std::string& name) {
 }
 
 // The folder as the file system finds it, links resolved as far as they exist.
-std::filesystem::path Resolved(std::filesystem::path path) {
-  if (!path.has_filename() && path.has_parent_path()) path = path.parent_path();  // "dir/"
+std::filesystem::path Resolved(const std::filesystem::path& path) {
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) return path.lexically_normal();
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
-  return error ? absolute.lexically_normal() : resolved;
+  std::filesystem::path resolved = std::filesystem::absolute(path, error);
+  if (!error) {
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(resolved, error);
+    if (!error) resolved = std::move(canonical);
+  }
+  resolved = resolved.lexically_normal();
+  // "dir/" and "dir" are the same folder.
+  if (!resolved.has_filename() && resolved.has_parent_path()) resolved = resolved.parent_path();
+  return resolved;
 }
 
 }  // namespace

@@ -61,6 +61,17 @@ TEST(ExportCommandLine, AFolderThatCannotBeMadeGivesExitCode2) {
   EXPECT_EQ(run.err.rfind("huepix: cannot create the export folder ", 0), 0u) << run.err;
 }
 
+TEST(ExportCommandLine, APictureTooLargeToWriteIsRefusedBeforeAnythingIsDrawn) {
+  const TempFolder folder;
+  const LauncherRun run = Launch(
+      Svga(), {"--export=" + folder.Path().string(), "--scale=16", "--aspect=1:100", "4", "5"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(
+      run.err.rfind("svga: 640x480 would be written as 10240x1024000, over 1000000 pixels", 0), 0U)
+      << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 // A catalogue that says something else than the program draws: the export names the picture
 // on stderr, shows it on the contact sheet and ends with exit code 1.
 TEST(ExportCommandLine, PicturesNotDrawnAsCataloguedGiveExitCode1) {

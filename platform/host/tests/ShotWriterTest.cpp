@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 
 #include "platform/host/HostError.h"
 #include "platform/host/ShotWriter.h"
+#include "platform/host/StopSignal.h"
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
 
@@ -164,6 +166,26 @@ TEST(ShotWriter, FailuresToWriteAreReported) {
   ShotWriter writer(folder / "shots");
   std::filesystem::create_directory(folder / "shots/end.png");  // a folder where the file goes
   EXPECT_THROW(writer.WriteEndShot(GraphicsScreen(4, 4, 16)), HostError);
+}
+
+// A shot cut short leaves the previous file of its name and no temporary file.
+TEST(ShotWriter, AShotCutShortKeepsThePreviousFile) {
+  TempFolder folder;
+  ShotWriter writer(folder.Path());
+  std::ofstream(folder / "0001.png") << "previous";
+  const ScopedStopSignalHandlers handlers;
+  ClearStopSignal();
+  std::raise(SIGINT);
+  std::raise(SIGINT);  // urgent: the writer gives up between rows
+  EXPECT_THROW(writer.WriteKeyShot(1, GraphicsScreen(64, 64, 16)), WriteInterrupted);
+  writer.WriteEndShot(GraphicsScreen(64, 64, 16));
+  ClearStopSignal();
+  EXPECT_EQ(ReadTextFile(folder / "0001.png"), "previous");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"0001.png"}) << "no end shot, no temporary file";
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <thread>
 
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
@@ -264,6 +270,88 @@ TEST(HeadlessRun, AShotThatCannotBeWrittenEndsTheRunWithAFailure) {
   EXPECT_EQ(result.exitCode, 3);
   EXPECT_NE(result.stderrText.find("0001.png"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder / "end.png"));
+}
+
+// A second signal ends the run at once: the end shot is left out and the previous one kept.
+TEST(HeadlessRun, ASecondStopSignalEndsTheRunWithoutWritingMore) {
+  TempFolder folder;
+  std::ofstream(folder / "end.txt") << "previous";
+  const RunResult result = RunHeadless({"--keys=a", "--shots=" + folder.Path().string()},
+                                       [](kernel::Kernel&, console::Console& console) {
+                                         std::raise(SIGINT);
+                                         std::raise(SIGINT);
+                                         console.ReadKeyByte();
+                                       });
+  EXPECT_EQ(result.exitCode, 130);
+  EXPECT_EQ(result.stderrText, "");
+  EXPECT_EQ(ReadTextFile(folder / "end.txt"), "previous");
+  EXPECT_FALSE(std::filesystem::exists(folder / "end.png"));
+}
+
+// A speaker log waiting for a FIFO's reader is let go by a stop signal: its code, no message.
+TEST(HeadlessRun, AStopWhileTheSpeakerLogWaitsForItsReaderGivesTheSignalsCode) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  // A signal that comes after the run has put its handlers back is ignored.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  sigaction(SIGINT, &ignore, &before);
+  const pthread_t runner = ::pthread_self();
+  std::atomic<bool> done{false};
+  std::thread signaller([&] {
+    // Two at most: one that came before the open began is noted, and the second interrupts it.
+    for (int n = 0; n < 2 && !done; ++n) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!done) ::pthread_kill(runner, SIGINT);
+    }
+  });
+  bool ran = false;
+  const RunResult result = RunHeadless({"--speaker-log=" + (folder / "fifo").string()},
+                                       [&](kernel::Kernel&, console::Console&) { ran = true; });
+  done = true;
+  signaller.join();
+  sigaction(SIGINT, &before, nullptr);
+  EXPECT_EQ(result.exitCode, 130);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(result.stderrText, "");
+}
+
+// Problems of the host's files: one line each, after the program's name, printable, once.
+TEST(HeadlessRun, FileMessagesAreOneLineEachAndComeOnce) {
+  TempFolder folder;
+  const auto tone = [](kernel::Kernel&, console::Console& console) {
+    console.SpeakerOn(440);
+    console.WaitMs(5);
+  };
+  const RunResult full = RunHeadless({"--speaker-log=/dev/full"}, tone);
+  EXPECT_EQ(full.exitCode, 3);
+  EXPECT_EQ(full.stderrText, "program: cannot write /dev/full: No space left on device\n");
+
+  const std::string oddName = (folder / "a\x1b[2Jb\nc").string();
+  std::ofstream(oddName) << "x";
+  const RunResult odd = RunHeadless({"--shots=" + oddName + "/x"}, tone);
+  EXPECT_EQ(odd.exitCode, 2);
+  EXPECT_NE(odd.stderrText.find("a?[2Jb?c/x: Not a directory\n"), std::string::npos)
+      << odd.stderrText;
+  EXPECT_EQ(odd.stderrText.find('\n'), odd.stderrText.size() - 1);
+}
+
+TEST(HeadlessRun, AnOutputThatIsAlsoAShotIsRefused) {
+  TempFolder folder;
+  for (const char* log : {"0001.png", "end.txt", "sub/../12345.png"}) {
+    bool ran = false;
+    const RunResult result = RunHeadless({"--keys=a", "--shots=" + (folder / "shots/").string(),
+                                          "--speaker-log=" + (folder / "shots" / log).string()},
+                                         [&](kernel::Kernel&, console::Console&) { ran = true; });
+    EXPECT_EQ(result.exitCode, 2) << log;
+    EXPECT_FALSE(ran) << log;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "shots"));
+  const RunResult beside = RunHeadless({"--keys=a", "--shots=" + (folder / "shots").string(),
+                                        "--speaker-log=" + (folder / "shots/speaker.log").string()},
+                                       [](kernel::Kernel&, console::Console&) {});
+  EXPECT_EQ(beside.exitCode, 0);
 }
 
 }  // namespace
