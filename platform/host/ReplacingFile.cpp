@@ -36,36 +36,39 @@ int OpenOrThrow(const std::filesystem::path& file, int flags, const std::filesys
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::filesystem::path target)
+ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     : target_(std::move(target)), file_(target_) {
   struct stat existing {};
-  const bool exists = ::stat(file_.c_str(), &existing) == 0;
-  if (!exists) {
-    // A link that leads nowhere (a loop, a missing file) is refused rather than replaced.
+  bool exists = false;
+  if (special == Special::Replace) {
+    // The writer's own name: whatever is there, a link included, is replaced, never followed.
+    exists = ::lstat(file_.c_str(), &existing) == 0;
+  } else {
+    exists = ::stat(file_.c_str(), &existing) == 0;
     const int error = errno;
     struct stat link {};
-    if (::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-      ThrowWriteFailure(target_, error);
+    const bool isLink = ::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    // A link that leads nowhere (a loop, a missing file) is refused rather than replaced.
+    if (!exists && isLink) ThrowWriteFailure(target_, error);
+    if (exists && !S_ISREG(existing.st_mode)) {
+      const int fd = OpenOrThrow(file_, O_TRUNC, target_);
+      stream_ = ::fdopen(fd, "wb");
+      if (stream_ == nullptr) {
+        const int fdopenError = errno;
+        ::close(fd);
+        ThrowWriteFailure(target_, fdopenError);
+      }
+      return;
     }
-  }
-  if (exists && !S_ISREG(existing.st_mode)) {
-    const int fd = OpenOrThrow(file_, O_TRUNC, target_);
-    stream_ = ::fdopen(fd, "wb");
-    if (stream_ == nullptr) {
-      const int error = errno;
-      ::close(fd);
-      ThrowWriteFailure(target_, error);
+    if (std::error_code ignored; isLink) {
+      // The link stays; its file is replaced.
+      std::filesystem::path resolved = std::filesystem::canonical(file_, ignored);
+      if (!ignored) file_ = std::move(resolved);
     }
-    return;
-  }
-  if (std::error_code error; exists && std::filesystem::is_symlink(file_, error)) {
-    // The link stays; its file is replaced.
-    std::filesystem::path resolved = std::filesystem::canonical(file_, error);
-    if (!error) file_ = std::move(resolved);
   }
   temporary_ = TemporaryName(file_);
   const int fd = OpenOrThrow(temporary_, O_CREAT | O_EXCL, target_);
-  if (exists) ::fchmod(fd, existing.st_mode & 07777);
+  if (exists && S_ISREG(existing.st_mode)) ::fchmod(fd, existing.st_mode & 07777);
   stream_ = ::fdopen(fd, "wb");
   if (stream_ == nullptr) {
     const int error = errno;

@@ -8,13 +8,16 @@ namespace host {
 
 // Writes a file under a temporary name in its own folder and renames it to its name once it is
 // complete, so that the name always holds a complete file: the new one or, after a failure, the
-// one before. A target that exists and is not a regular file (a FIFO, a terminal, /dev/null) is
-// written directly; a symbolic link is followed (one that leads nowhere is refused). Any thread may
-// use its own ReplacingFile. Failures throw HostError (WriteInterrupted when a stop signal cut the
-// writing short).
+// one before. Any thread may use its own ReplacingFile. Failures throw HostError
+// (WriteInterrupted when a stop signal cut the writing short).
 class ReplacingFile {
  public:
-  explicit ReplacingFile(std::filesystem::path target);
+  // For a file the user named (the speaker log), WriteInto: a symbolic link is followed and its
+  // file replaced (a link that leads nowhere is refused), and a FIFO, terminal or device
+  // (/dev/null) is written into directly. For a name the writer chose (shots, exported files),
+  // Replace: whatever stands under the name, a link or a FIFO too, is replaced, never followed.
+  enum class Special { WriteInto, Replace };
+  explicit ReplacingFile(std::filesystem::path target, Special special = Special::Replace);
   ~ReplacingFile();  // removes the temporary file unless it was committed
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;

@@ -6,7 +6,9 @@
 
 namespace host {
 
-SpeakerLog::SpeakerLog(const std::filesystem::path& file) { out_.emplace(file); }
+SpeakerLog::SpeakerLog(const std::filesystem::path& file) {
+  out_.emplace(file, ReplacingFile::Special::WriteInto);
+}
 
 template <typename Action>
 void SpeakerLog::Guarded(Action action) {

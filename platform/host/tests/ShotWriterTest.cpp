@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
@@ -166,6 +167,22 @@ TEST(ShotWriter, FailuresToWriteAreReported) {
   ShotWriter writer(folder / "shots");
   std::filesystem::create_directory(folder / "shots/end.png");  // a folder where the file goes
   EXPECT_THROW(writer.WriteEndShot(GraphicsScreen(4, 4, 16)), HostError);
+}
+
+// A link or a FIFO under a shot's name is replaced: not followed, not waited on.
+TEST(ShotWriter, WhatStandsUnderAShotsNameIsReplacedNotFollowed) {
+  TempFolder folder;
+  std::ofstream(folder / "elsewhere") << "keep";
+  ShotWriter writer(folder / "shots");
+  std::filesystem::create_symlink(folder / "elsewhere", folder / "shots/0001.png");
+  ASSERT_EQ(::mkfifo((folder / "shots/0002.png").c_str(), 0600), 0);
+  writer.WriteKeyShot(1, GraphicsScreen(8, 8, 16));
+  writer.WriteKeyShot(2, GraphicsScreen(8, 8, 16));
+  EXPECT_EQ(ReadTextFile(folder / "elsewhere"), "keep");
+  for (const char* name : {"shots/0001.png", "shots/0002.png"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / name)));
+    EXPECT_TRUE(ReadPngFile(folder / name)) << name;
+  }
 }
 
 // A shot cut short leaves the previous file of its name and no temporary file.
