@@ -21,11 +21,13 @@ std::vector<ConsoleDevice> Devices(const std::filesystem::path& folder, std::str
                                    int mode) {
   std::vector<ConsoleDevice> devices;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  // Stepped with an error code: a folder that cannot be read on ends the list, not the run.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (!name.starts_with(prefix)) continue;
     devices.push_back(
-        {entry.path().string(), access(entry.path().c_str(), mode) == 0, GroupOf(entry.path())});
+        {entry->path().string(), access(entry->path().c_str(), mode) == 0, GroupOf(entry->path())});
   }
   std::sort(devices.begin(), devices.end(),
             [](const ConsoleDevice& a, const ConsoleDevice& b) { return a.path < b.path; });
