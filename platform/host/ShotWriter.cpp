@@ -86,10 +86,16 @@ std::filesystem::path Resolved(const std::filesystem::path& path) {
 }  // namespace
 
 bool ShotWriter::MayWrite(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  if (!IsShotName(file.filename().string())) return false;
+  const std::filesystem::path shotFolder = Resolved(folder);
+  const auto isShot = [&](const std::filesystem::path& path) {
+    return IsShotName(path.filename().string()) && path.parent_path() == shotFolder;
+  };
+  // The name as given (a shot would replace it) and, for a link, the file it leads to (the
+  // other output would write there).
   std::error_code error;
-  const std::filesystem::path fileFolder = std::filesystem::absolute(file, error).parent_path();
-  return !error && Resolved(fileFolder) == Resolved(folder);
+  const std::filesystem::path given = std::filesystem::absolute(file, error);
+  if (!error && isShot(Resolved(given.parent_path()) / given.filename())) return true;
+  return isShot(Resolved(file));
 }
 
 std::string ShotWriter::KeyShotStem(int keyNumber) {

@@ -24,8 +24,9 @@ class ShotWriter {
   // Not after a second stop signal: the run ends at once.
   void WriteEndShot(const Screen& screen);
 
-  // Whether a writer into `folder` may write `file` (an `NNNN` or `end` shot there), so that
-  // another output given as `file` would be overwritten by a shot or overwrite one.
+  // Whether a writer into `folder` may write `file` (an `NNNN` or `end` shot there, by its name
+  // or, for a link, by the file it leads to), so that another output given as `file` would be
+  // overwritten by a shot or overwrite one.
   static bool MayWrite(const std::filesystem::path& folder, const std::filesystem::path& file);
 
   // The file stem of key `keyNumber`: four digits, more when the number needs them.

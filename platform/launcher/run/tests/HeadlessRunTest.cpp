@@ -348,6 +348,15 @@ TEST(HeadlessRun, AnOutputThatIsAlsoAShotIsRefused) {
     EXPECT_FALSE(ran) << log;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "shots"));
+  // A link beside the folder that leads to a shot of an earlier run.
+  std::filesystem::create_directory(folder / "shots");
+  std::ofstream(folder / "shots/0001.png") << "earlier";
+  std::filesystem::create_symlink("shots/0001.png", folder / "speaker.log");
+  const RunResult linked = RunHeadless({"--keys=a", "--shots=" + (folder / "shots").string(),
+                                        "--speaker-log=" + (folder / "speaker.log").string()},
+                                       [](kernel::Kernel&, console::Console&) {});
+  EXPECT_EQ(linked.exitCode, 2) << "a link to a shot";
+  EXPECT_EQ(ReadTextFile(folder / "shots/0001.png"), "earlier");
   const RunResult beside = RunHeadless({"--keys=a", "--shots=" + (folder / "shots").string(),
                                         "--speaker-log=" + (folder / "shots/speaker.log").string()},
                                        [](kernel::Kernel&, console::Console&) {});
