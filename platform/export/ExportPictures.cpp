@@ -24,6 +24,19 @@ std::string SizeText(int width, int height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
+// The picture files of `exported` (a text picture's .txt too).
+void RemovePictureFiles(const std::filesystem::path& programFolder, const ProgramExport& exported) {
+  std::error_code ignored;
+  for (const ExportedPicture& picture : exported.pictures) {
+    if (!IsPlainFileName(picture.file)) continue;
+    std::filesystem::path file = programFolder / picture.file;
+    std::filesystem::remove(file, ignored);
+    if (picture.planned.kind == ScreenKind::Text) {
+      std::filesystem::remove(file.replace_extension(".txt"), ignored);
+    }
+  }
+}
+
 // Files of the folder's previous export, so that pictures of other command words do not stay.
 // Its manifest goes first: should this export fail before it writes its own, no list names
 // files that are gone.
@@ -32,14 +45,7 @@ void RemovePreviousExport(const std::filesystem::path& programFolder) {
   if (!previous) return;
   std::error_code ignored;
   std::filesystem::remove(programFolder / kManifestName, ignored);
-  for (const ExportedPicture& picture : previous->pictures) {
-    if (!IsPlainFileName(picture.file)) continue;
-    std::filesystem::path file = programFolder / picture.file;
-    std::filesystem::remove(file, ignored);
-    if (picture.planned.kind == ScreenKind::Text) {
-      std::filesystem::remove(file.replace_extension(".txt"), ignored);
-    }
-  }
+  RemovePictureFiles(programFolder, *previous);
 }
 
 // Runs one planned picture; a failure of the run is kept in the result. A picture to be written
@@ -94,8 +100,9 @@ std::string WrittenSizeProblem(const std::vector<PlannedPicture>& plan, const Pi
   return {};
 }
 
-// Writes the manifest and then the contact sheet; the reasons when they failed, one a line. A
-// sheet that cannot be rewritten is removed, so that none is left that links to removed
+// Writes the manifest and then the contact sheet; the reasons when they failed, one a line.
+// Pictures that no manifest lists are removed (the next export would not know to remove them),
+// and so is a sheet that cannot be rewritten, so that none is left that links to removed
 // pictures.
 std::vector<std::string> WriteListAndSheet(const std::filesystem::path& folder,
                                            const std::filesystem::path& programFolder,
@@ -105,6 +112,7 @@ std::vector<std::string> WriteListAndSheet(const std::filesystem::path& folder,
     WriteManifest(programFolder, exported);
   } catch (const host::HostError& failure) {
     failures.emplace_back(failure.what());
+    RemovePictureFiles(programFolder, exported);
   }
   try {
     WriteContactSheet(folder);

@@ -364,6 +364,21 @@ TEST(BadPlaces, AFifoAsTheSpeakerLogFeedsItsReader) {
   EXPECT_EQ(FilesUnder(scratch / "").size(), 0U) << "nothing beside the FIFO";
 }
 
+// Pictures that no list would name are not left behind: a later export could not know to
+// remove them.
+TEST(BadPlaces, PicturesWhoseListCannotBeWrittenAreRemoved) {
+  Scratch scratch;
+  fs::create_directories(scratch / "export/huepix/pictures.tsv");
+  std::ofstream(scratch / "export/huepix/pictures.tsv/in the way") << "x";
+  const LauncherRun run = Launch(Huepix(), Arguments(Output::Export, scratch / "export"));
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_EQ(run.err.rfind("huepix: cannot write ", 0), 0U) << run.err;
+  EXPECT_NE(run.err.find("pictures.tsv: Is a directory\n"), std::string::npos) << run.err;
+  EXPECT_EQ(FilesUnder(scratch / "export/huepix"),
+            std::vector<fs::path>{scratch / "export/huepix/pictures.tsv/in the way"});
+  EXPECT_EQ(ReadTextFile(scratch / "export/index.html").find("huepix/"), std::string::npos);
+}
+
 // A symbolic link loop inside the export folder is left off the contact sheet.
 TEST(BadPlaces, ALinkLoopInsideTheExportFolderIsLeftOut) {
   Scratch scratch;
