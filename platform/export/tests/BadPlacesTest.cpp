@@ -364,6 +364,33 @@ TEST(BadPlaces, AFifoAsTheSpeakerLogFeedsItsReader) {
   EXPECT_EQ(FilesUnder(scratch / "").size(), 0U) << "nothing beside the FIFO";
 }
 
+// A picture that cannot be written is left off the list, and so is every later one the export
+// did not get to write; the export ends with exit code 3.
+TEST(BadPlaces, APictureThatCannotBeWrittenIsLeftOffTheList) {
+  Scratch scratch;
+  ASSERT_EQ(Launch(Huepix(), Arguments(Output::Export, scratch / "first")).exitCode, 0);
+  const std::optional<ProgramExport> first = ReadManifest(scratch / "first/huepix");
+  ASSERT_TRUE(first);
+  ASSERT_GT(first->pictures.size(), 3U);
+  const std::string blocked = first->pictures[1].file;
+  ASSERT_FALSE(blocked.empty());
+  fs::create_directories(scratch / "export/huepix" / blocked);
+  std::ofstream(scratch / "export/huepix" / blocked / "in the way") << "x";
+  const LauncherRun run = Launch(Huepix(), Arguments(Output::Export, scratch / "export"));
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_NE(run.err.find(blocked + ": Is a directory\n"), std::string::npos) << run.err;
+  const std::optional<ProgramExport> listed = ReadManifest(scratch / "export/huepix");
+  ASSERT_TRUE(listed);
+  ASSERT_FALSE(listed->pictures.empty());
+  EXPECT_EQ(listed->pictures[0].file, first->pictures[0].file);
+  for (const ExportedPicture& picture : listed->pictures) {
+    if (picture.file.empty()) continue;  // not drawn, as the catalogue foresaw
+    EXPECT_NE(picture.file, blocked);
+    EXPECT_TRUE(ReadPngFile(scratch / "export/huepix" / picture.file)) << picture.file;
+  }
+  EXPECT_EQ(ReadTextFile(scratch / "export/index.html").find(blocked), std::string::npos);
+}
+
 // Pictures that no list would name are not left behind: a later export could not know to
 // remove them.
 TEST(BadPlaces, PicturesWhoseListCannotBeWrittenAreRemoved) {
