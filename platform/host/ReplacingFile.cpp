@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "platform/host/HostError.h"
 #include "platform/host/StopSignal.h"
@@ -34,7 +36,34 @@ int OpenOrThrow(const std::filesystem::path& file, int flags, const std::filesys
   }
 }
 
+// The descriptor a path such as /dev/stdout or /dev/fd/3 stands for, else -1.
+int NamedDescriptor(const std::filesystem::path& path) {
+  const std::string name = path.lexically_normal().string();
+  if (name == "/dev/stdout") return STDOUT_FILENO;
+  if (name == "/dev/stderr") return STDERR_FILENO;
+  for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!name.starts_with(folder)) continue;
+    const std::string_view digits = std::string_view(name).substr(folder.size());
+    int fd = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fd);
+    if (error == std::errc{} && end == digits.data() + digits.size()) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
+
+void ReplacingFile::WriteDirectly(int fd) {
+  stream_ = ::fdopen(fd, "wb");
+  if (stream_ == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    ThrowWriteFailure(target_, error);
+  }
+  // Whole lines as they come, for a reader at the other end and for a descriptor that other
+  // output shares.
+  std::setvbuf(stream_, nullptr, _IOLBF, BUFSIZ);
+}
 
 ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     : target_(std::move(target)), file_(target_) {
@@ -44,6 +73,15 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     // The writer's own name: whatever is there, a link included, is replaced, never followed.
     exists = ::lstat(file_.c_str(), &existing) == 0;
   } else {
+    // A name of an open descriptor is written through that descriptor: opening the file anew
+    // would cut short or replace what the descriptor writes there (--speaker-log=/dev/stdout
+    // with stdout sent to a file).
+    if (const int named = NamedDescriptor(target_); named >= 0) {
+      const int fd = ::fcntl(named, F_DUPFD_CLOEXEC, 0);
+      if (fd < 0) ThrowWriteFailure(target_, errno);
+      WriteDirectly(fd);
+      return;
+    }
     exists = ::stat(file_.c_str(), &existing) == 0;
     const int error = errno;
     struct stat link {};
@@ -51,13 +89,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     // A link that leads nowhere (a loop, a missing file) is refused rather than replaced.
     if (!exists && isLink) ThrowWriteFailure(target_, error);
     if (exists && !S_ISREG(existing.st_mode)) {
-      const int fd = OpenOrThrow(file_, O_TRUNC, target_);
-      stream_ = ::fdopen(fd, "wb");
-      if (stream_ == nullptr) {
-        const int fdopenError = errno;
-        ::close(fd);
-        ThrowWriteFailure(target_, fdopenError);
-      }
+      WriteDirectly(OpenOrThrow(file_, O_TRUNC, target_));
       return;
     }
     if (std::error_code ignored; isLink) {

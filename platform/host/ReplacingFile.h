@@ -13,8 +13,9 @@ namespace host {
 class ReplacingFile {
  public:
   // For a file the user named (the speaker log), WriteInto: a symbolic link is followed and its
-  // file replaced (a link that leads nowhere is refused), and a FIFO, terminal or device
-  // (/dev/null) is written into directly. For a name the writer chose (shots, exported files),
+  // file replaced (a link that leads nowhere is refused), a FIFO, terminal or device
+  // (/dev/null) is written into directly, and a name of an open descriptor (/dev/stdout,
+  // /dev/fd/N) through that descriptor. For a name the writer chose (shots, exported files),
   // Replace: whatever stands under the name, a link or a FIFO too, is replaced, never followed.
   enum class Special { WriteInto, Replace };
   explicit ReplacingFile(std::filesystem::path target, Special special = Special::Replace);
@@ -36,6 +37,7 @@ class ReplacingFile {
 
  private:
   void Close();
+  void WriteDirectly(int fd);        // takes `fd` for the stream, no temporary file
   std::filesystem::path target_;     // as given, for the messages
   std::filesystem::path file_;       // what the temporary file becomes: the link's file
   std::filesystem::path temporary_;  // empty when written directly

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -125,6 +127,27 @@ TEST(ReplacingFile, AUsersLinkStaysAndItsFileIsReplaced) {
               std::string::npos)
         << error.what();
   }
+}
+
+// /dev/fd/N (and /dev/stdout, /dev/stderr) is written through descriptor N itself, so that what
+// the descriptor wrote before and after stays in its file.
+TEST(ReplacingFile, ANameOfAnOpenDescriptorIsWrittenThroughIt) {
+  TempFolder folder;
+  const int fd = ::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "before\n", 7), 7);
+  {
+    ReplacingFile log("/dev/fd/" + std::to_string(fd), ReplacingFile::Special::WriteInto);
+    log.Write("0 440\n");
+    log.Commit();
+  }
+  ASSERT_EQ(::write(fd, "after\n", 6), 6) << "the descriptor is still open";
+  ::close(fd);
+  EXPECT_EQ(ReadTextFile(folder / "out.txt"), "before\n0 440\nafter\n");
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"out.txt"});
+  EXPECT_THROW(ReplacingFile("/dev/fd/" + std::to_string(fd), ReplacingFile::Special::WriteInto),
+               HostError)
+      << "a closed descriptor";
 }
 
 }  // namespace
