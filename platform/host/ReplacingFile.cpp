@@ -51,6 +51,19 @@ int NamedDescriptor(const std::filesystem::path& path) {
   return -1;
 }
 
+// Where a chain of links that ends in a missing file leads: the file that writing through the
+// links creates. Empty when the chain is longer than the system follows (a loop).
+std::filesystem::path EndOfLinks(std::filesystem::path path) {
+  constexpr int kMaxLinks = 40;
+  for (int link = 0; link < kMaxLinks; ++link) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) return path;  // not a link: the end
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return {};
+}
+
 }  // namespace
 
 void ReplacingFile::WriteDirectly(int fd) {
@@ -86,16 +99,18 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     const int error = errno;
     struct stat link {};
     const bool isLink = ::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    // A link that leads nowhere (a loop, a missing file) is refused rather than replaced.
-    if (!exists && isLink) ThrowWriteFailure(target_, error);
     if (exists && !S_ISREG(existing.st_mode)) {
       WriteDirectly(OpenOrThrow(file_, O_TRUNC, target_));
       return;
     }
-    if (std::error_code ignored; isLink) {
+    if (std::error_code ignored; isLink && exists) {
       // The link stays; its file is replaced.
       std::filesystem::path resolved = std::filesystem::canonical(file_, ignored);
       if (!ignored) file_ = std::move(resolved);
+    } else if (isLink) {
+      // A link to a file not there yet creates it; a loop is refused rather than replaced.
+      file_ = error == ENOENT ? EndOfLinks(file_) : std::filesystem::path();
+      if (file_.empty()) ThrowWriteFailure(target_, error == ENOENT ? ELOOP : error);
     }
   }
   temporary_ = TemporaryName(file_);

@@ -13,7 +13,7 @@ namespace host {
 class ReplacingFile {
  public:
   // For a file the user named (the speaker log), WriteInto: a symbolic link is followed and its
-  // file replaced (a link that leads nowhere is refused), a FIFO, terminal or device
+  // file replaced or, when missing, created (a link loop is refused), a FIFO, terminal or device
   // (/dev/null) is written into directly, and a name of an open descriptor (/dev/stdout,
   // /dev/fd/N) through that descriptor. For a name the writer chose (shots, exported files),
   // Replace: whatever stands under the name, a link or a FIFO too, is replaced, never followed.

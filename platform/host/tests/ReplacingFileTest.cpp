@@ -103,7 +103,7 @@ TEST(ReplacingFile, ANameHoldsThePreviousFileUntilTheNewOneIsCommitted) {
 }
 
 // The user's name for a file may be a link: the link stays and the file it leads to is
-// replaced. A link that leads round in a loop is refused.
+// replaced, or made when it is not there yet. A link that leads round in a loop is refused.
 TEST(ReplacingFile, AUsersLinkStaysAndItsFileIsReplaced) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "logs");
@@ -117,6 +117,17 @@ TEST(ReplacingFile, AUsersLinkStaysAndItsFileIsReplaced) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "speaker.log"));
   EXPECT_EQ(ReadTextFile(folder / "logs/today.log"), "new");
   EXPECT_EQ(Names(folder / "logs"), std::vector<std::string>{"today.log"});
+
+  // A link to a log not there yet, by way of a second link: the log is made where they lead.
+  std::filesystem::create_symlink("logs/next.log", folder / "next.log");
+  std::filesystem::create_symlink("tomorrow.log", folder / "logs/next.log");
+  {
+    ReplacingFile log(folder / "next.log", ReplacingFile::Special::WriteInto);
+    log.Write("created");
+    log.Commit();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "next.log"));
+  EXPECT_EQ(ReadTextFile(folder / "logs/tomorrow.log"), "created");
 
   std::filesystem::create_symlink("loop.log", folder / "loop.log");
   try {
