@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/Host.h"
+#include "platform/host/KeyQueue.h"
+#include "platform/host/Screen.h"
+#include "platform/host/TextScreenImage.h"
+
+struct EmscriptenKeyboardEvent;
+
+namespace web {
+
+// The host in a web browser: real time, the screen on the page's canvas from the first graphics
+// mode on (or from the first wait for a key), keys from the page's keydown events, the speaker
+// through Web Audio. Every wait gives the browser its turn, so that it can paint and take keys
+// while the program's loops run on as they are written. One host per page.
+class WebHost : public host::Host {
+ public:
+  WebHost(const host::Screen& screen, std::ostream& echo, host::TextFont font);
+  ~WebHost() override;
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  std::int64_t NowMicros() const override;
+  void WaitUntil(std::int64_t micros) override;
+  bool ShowMode(const host::Screen& screen) override;
+  void CloseGraphics() override;
+  void Present() override;
+  bool TakeRealKeys(host::KeyQueue& queue, bool wait) override;
+  void SoundSpeaker(int hz) override;
+  bool EchoesText() const override;
+  void EchoLine(std::string_view utf8) override;
+
+ private:
+  static int OnAnimationFrame(double time, void* self);
+  static int OnKeyDown(int type, const EmscriptenKeyboardEvent* event, void* self);
+
+  // Gives the browser its turn when it has not had one for a frame.
+  void YieldIfDue();
+  void PaintNow();
+  void NoteWaiting();
+
+  // The host that the page's callbacks reach; none once the run has ended.
+  static WebHost* live_;
+
+  const host::Screen& screen_;
+  std::ostream& echo_;
+  host::TextFont font_;
+  double startMillis_;
+  double lastYieldMillis_;
+  bool shown_ = false;  // the canvas shows the screen
+  bool paintWanted_ = false;
+  bool waitingForKey_ = false;
+  host::KeyQueue typed_;
+  std::vector<std::uint8_t> rgba_;
+  std::array<std::uint8_t, host::kTextImageWidth * host::kTextImageHeight> text_{};
+};
+
+}  // namespace web

@@ -1,0 +1,209 @@
+// The page around a program: the program words from the address, the canvas, the sound, full
+// screen on the first key or click, and the closing page. The program's own script (its .js and
+// .wasm beside this file) calls `Module.tarvoPage`.
+'use strict';
+(function () {
+  const canvas = document.getElementById('screen');
+  const screen = canvas.getContext('2d', { alpha: false });
+  const picture = document.createElement('canvas');
+  const pictureContext = picture.getContext('2d');
+  const hint = document.getElementById('hint');
+  let pictureShown = false;
+
+  // What the page's tests read: whether the program waits for a key with its picture painted,
+  // the echoed text lines, the exit code once it has ended.
+  const status = { waitingForKey: false, painted: false, paints: 0, echo: [], errors: [],
+                   exitCode: null, ended: false };
+  window.tarvoStatus = status;
+
+  // `svga.html?4+5+6+7` and the index's form (`svga.html?words=4+5+6+7`) give the words 4 5 6 7.
+  // Host options (words beginning with --) do not come from an address.
+  function programWords() {
+    let query = location.search.replace(/^\?/, '').replace(/^words=/, '');
+    query = query.replace(/\+/g, ' ');
+    try {
+      query = decodeURIComponent(query);
+    } catch (e) {
+      // A malformed escape: the words as they stand.
+    }
+    return query.split(/\s+/).filter(word => word.length > 0 && !word.startsWith('--'));
+  }
+
+  // The largest 4:3 area of `width` x `height`, centred: as on the SDL host.
+  function fourByThreeArea(width, height) {
+    let areaWidth;
+    let areaHeight;
+    if (width * 3 <= height * 4) {
+      areaWidth = width;
+      areaHeight = Math.floor(width * 3 / 4);
+    } else {
+      areaHeight = height;
+      areaWidth = Math.floor(height * 4 / 3);
+    }
+    areaWidth = Math.max(areaWidth, 1);
+    areaHeight = Math.max(areaHeight, 1);
+    return { x: Math.floor((width - areaWidth) / 2), y: Math.floor((height - areaHeight) / 2),
+             width: areaWidth, height: areaHeight };
+  }
+
+  function draw() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(window.innerWidth * ratio));
+    const height = Math.max(1, Math.round(window.innerHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    screen.fillStyle = '#000';
+    screen.fillRect(0, 0, width, height);
+    if (!pictureShown) return;
+    const area = fourByThreeArea(width, height);
+    screen.imageSmoothingEnabled = false;
+    screen.drawImage(picture, area.x, area.y, area.width, area.height);
+  }
+  window.addEventListener('resize', draw);
+
+  // The speaker: a square wave that swells and fades over 4 ms, as on the SDL host.
+  const speaker = { context: null, oscillator: null, gain: null, hz: 0 };
+  const kSpeakerLevel = 0.2;
+  const kSpeakerRampSeconds = 0.004;
+  function startAudio() {
+    if (speaker.context === null) {
+      const AudioContextType = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextType) return;
+      speaker.context = new AudioContextType();
+      speaker.oscillator = speaker.context.createOscillator();
+      speaker.oscillator.type = 'square';
+      speaker.gain = speaker.context.createGain();
+      speaker.gain.gain.value = 0;
+      speaker.oscillator.connect(speaker.gain).connect(speaker.context.destination);
+      speaker.oscillator.start();
+    }
+    if (speaker.context.state === 'suspended') speaker.context.resume().catch(() => {});
+  }
+  function sound(hz) {
+    if (hz === speaker.hz) return;
+    speaker.hz = hz;
+    if (speaker.context === null) {
+      if (hz === 0) return;
+      startAudio();
+      if (speaker.context === null) return;
+    }
+    const now = speaker.context.currentTime;
+    const gain = speaker.gain.gain;
+    gain.cancelScheduledValues(now);
+    if (hz > 0) {
+      speaker.oscillator.frequency.setValueAtTime(hz, now);
+      gain.setTargetAtTime(kSpeakerLevel, now, kSpeakerRampSeconds / 3);
+    } else {
+      gain.setTargetAtTime(0, now, kSpeakerRampSeconds / 3);
+    }
+  }
+
+  // Full screen and the keyboard held by the page, on the first key or on a click.
+  let fullscreenAsked = false;
+  function enterFullscreen() {
+    const root = document.documentElement;
+    if (status.ended || document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(() => {});
+    }).catch(() => {});
+  }
+  window.addEventListener('keydown', () => {
+    hint.hidden = true;
+    startAudio();
+    if (!fullscreenAsked) {
+      fullscreenAsked = true;
+      enterFullscreen();
+    }
+  }, true);
+  canvas.addEventListener('mousedown', () => {
+    hint.hidden = true;
+    startAudio();
+    enterFullscreen();
+  });
+
+  // Lets the browser handle what came and resumes at once: a message comes back without the
+  // few milliseconds that a timer may take.
+  const yieldChannel = new MessageChannel();
+  const yielded = [];
+  yieldChannel.port1.onmessage = () => yielded.shift()();
+
+  function end(code, problem) {
+    status.exitCode = code;
+    status.ended = true;
+    sound(0);
+    document.body.classList.add('ended');
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    document.getElementById('closing-text').textContent = status.echo.join('\n');
+    let line = '';
+    if (problem !== undefined) {
+      line = 'The program stopped: ' + problem;
+    } else if (code !== 0) {
+      line = 'Exit code ' + code + '.';
+    }
+    document.getElementById('closing-code').textContent = line;
+    document.getElementById('closing').hidden = false;
+    document.getElementById('again').focus();
+  }
+  document.getElementById('again').addEventListener('click', () => location.reload());
+
+  const page = {
+    paint(pixels, width, height) {
+      if (picture.width !== width || picture.height !== height) {
+        picture.width = width;
+        picture.height = height;
+      }
+      pictureContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+      pictureShown = true;
+      status.paints += 1;
+      draw();
+    },
+    blank() {
+      pictureShown = false;
+      draw();
+    },
+    sound,
+    echo(line) {
+      status.echo.push(line);
+    },
+    noteWaiting(waiting, painted) {
+      status.waitingForKey = waiting;
+      status.painted = painted;
+    },
+    yieldOnce(resolve) {
+      yielded.push(resolve);
+      yieldChannel.port2.postMessage(0);
+    },
+    keyWaiter: null,
+  };
+
+  // Runs the program's main on `words` and ends on the closing page with its exit code. Main
+  // is started by hand: its waits yield to the browser, and only this way does its end come back.
+  function runMain(words) {
+    const argv = Module._malloc((words.length + 2) * 4);
+    const pointers = [document.body.dataset.program].concat(words).map(word => {
+      const size = Module.lengthBytesUTF8(word) + 1;
+      const pointer = Module._malloc(size);
+      Module.stringToUTF8(word, pointer, size);
+      return pointer;
+    });
+    pointers.push(0);
+    Module.HEAPU32.set(pointers, argv / 4);
+    Module.ccall('main', 'number', ['number', 'number'], [words.length + 1, argv], { async: true })
+      .then(code => end(code), problem => end(null, String(problem)));
+  }
+
+  draw();
+  window.Module = {
+    noInitialRun: true,
+    onRuntimeInitialized: () => runMain(programWords()),
+    tarvoPage: page,
+    print: line => console.log(line),
+    printErr: line => {
+      console.warn(line);
+      status.errors.push(line);
+    },
+    onAbort: what => end(null, String(what)),
+  };
+}());
