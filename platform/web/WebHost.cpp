@@ -45,6 +45,7 @@ WebHost::WebHost(const host::Screen& screen, std::ostream& echo, host::TextFont 
       startMillis_(emscripten_get_now()),
       lastYieldMillis_(startMillis_) {
   live_ = this;
+  ForgetPainted();
   emscripten_request_animation_frame_loop(&WebHost::OnAnimationFrame, this);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebHost::OnKeyDown);
 }
@@ -91,6 +92,7 @@ bool WebHost::ShowMode(const host::Screen& screen) {
 
 void WebHost::CloseGraphics() {
   shown_ = false;
+  ForgetPainted();
   paintWanted_ = false;
   page::Blank();
 }
@@ -110,10 +112,20 @@ int WebHost::OnAnimationFrame(double, void* self) {
   return EM_TRUE;
 }
 
+void WebHost::ForgetPainted() {
+  // An empty frame buffer, which no screen equals.
+  painted_.mode = host::VideoMode::Graphics;
+  painted_.graphics.width = 0;
+  painted_.graphics.height = 0;
+}
+
 void WebHost::PaintNow() {
   paintWanted_ = false;
   if (!shown_) return;
   if (screen_.mode == host::VideoMode::Text) {
+    if (painted_.mode == host::VideoMode::Text && painted_.text.cells == screen_.text.cells) return;
+    painted_.mode = host::VideoMode::Text;
+    painted_.text = screen_.text;
     host::RenderTextScreen(screen_.text, font_, text_);
     Expand(text_.data(), text_.size(), host::TextPalette(), rgba_);
     page::Paint(rgba_.data(), host::kTextImageWidth, host::kTextImageHeight);
@@ -123,6 +135,14 @@ void WebHost::PaintNow() {
   const std::size_t count =
       static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
   if (count == 0 || frame.pixels.size() < count) return;
+  // A present of an unchanged screen paints nothing: the page keeps its picture.
+  const host::FrameBuffer& last = painted_.graphics;
+  if (painted_.mode == host::VideoMode::Graphics && last.width == frame.width &&
+      last.height == frame.height && last.palette == frame.palette && last.pixels == frame.pixels) {
+    return;
+  }
+  painted_.mode = host::VideoMode::Graphics;
+  painted_.graphics = frame;
   const std::size_t colours = frame.colours == 256 ? 256 : 16;
   Expand(frame.pixels.data(), count, std::span(frame.palette).first(colours), rgba_);
   page::Paint(rgba_.data(), frame.width, frame.height);
@@ -150,14 +170,18 @@ bool WebHost::TakeRealKeys(host::KeyQueue& queue, bool wait) {
   if (!wait) YieldIfDue();
   while (true) {
     while (!typed_.Empty()) queue.Push(typed_.Pop());
+    // A program that polls for a key waits for one as much as one that blocks.
+    SetWaitingForKey(queue.Empty());
     if (!wait || !queue.Empty()) return true;
-    waitingForKey_ = true;
-    NoteWaiting();
     page::WaitForKey();
-    waitingForKey_ = false;
-    NoteWaiting();
     lastYieldMillis_ = emscripten_get_now();
   }
+}
+
+void WebHost::SetWaitingForKey(bool waiting) {
+  if (waiting == waitingForKey_) return;
+  waitingForKey_ = waiting;
+  NoteWaiting();
 }
 
 void WebHost::SoundSpeaker(int hz) { page::Sound(hz); }

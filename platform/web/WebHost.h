@@ -43,6 +43,9 @@ class WebHost : public host::Host {
   // Gives the browser its turn when it has not had one for a frame.
   void YieldIfDue();
   void PaintNow();
+  void ForgetPainted();
+  void SetWaitingForKey(bool waiting);
+  // Tells the page whether the program waits for a key with its picture painted.
   void NoteWaiting();
 
   // The host that the page's callbacks reach; none once the run has ended.
@@ -57,6 +60,7 @@ class WebHost : public host::Host {
   bool paintWanted_ = false;
   bool waitingForKey_ = false;
   host::KeyQueue typed_;
+  host::Screen painted_;  // the screen as last painted
   std::vector<std::uint8_t> rgba_;
   std::array<std::uint8_t, host::kTextImageWidth * host::kTextImageHeight> text_{};
 };

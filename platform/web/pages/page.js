@@ -12,8 +12,8 @@
 
   // What the page's tests read: whether the program waits for a key with its picture painted,
   // the echoed text lines, the exit code once it has ended.
-  const status = { waitingForKey: false, painted: false, paints: 0, echo: [], errors: [],
-                   exitCode: null, ended: false };
+  const status = { waitingForKey: false, painted: false, keyWaits: 0, paints: 0, echo: [],
+                   errors: [], exitCode: null, ended: false };
   window.tarvoStatus = status;
 
   // `svga.html?4+5+6+7` and the index's form (`svga.html?words=4+5+6+7`) give the words 4 5 6 7.
@@ -168,6 +168,7 @@
       status.echo.push(line);
     },
     noteWaiting(waiting, painted) {
+      if (waiting && !status.waitingForKey) status.keyWaits += 1;
       status.waitingForKey = waiting;
       status.painted = painted;
     },

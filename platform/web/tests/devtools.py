@@ -90,7 +90,7 @@ class Browser:
              "--autoplay-policy=no-user-gesture-required", "--user-data-dir=" + self.profile,
              "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
              "--window-size=%d,%d" % (width, height), "about:blank"],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port = self._devtools_port()
         pages = []
         for _ in range(100):
@@ -109,14 +109,18 @@ class Browser:
                   deviceScaleFactor=1, mobile=False)
 
     def _devtools_port(self):
+        """The port Chromium chose, from the file it writes into its profile."""
+        path = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            line = self.process.stderr.readline().decode(errors="replace")
-            if not line and self.process.poll() is not None:
-                break
-            found = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", line)
-            if found:
-                return int(found.group(1))
+        while time.monotonic() < deadline and self.process.poll() is None:
+            try:
+                with open(path) as f:
+                    first = f.readline().strip()
+                if first.isdigit():
+                    return int(first)
+            except FileNotFoundError:
+                pass
+            time.sleep(0.05)
         raise RuntimeError("chromium did not start its DevTools server")
 
     def close(self):
@@ -158,10 +162,12 @@ class Browser:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=30):
-        """Polls `expression` until it is true; returns False on timeout."""
+        """Polls `expression` until it is true (a page still loading counts as false); returns
+        False on timeout."""
+        guarded = "(() => { try { return !!(%s); } catch (e) { return false; } })()" % expression
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
+            if self.evaluate(guarded):
                 return True
             time.sleep(0.02)
         return False

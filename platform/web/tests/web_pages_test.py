@@ -1,0 +1,208 @@
+"""The pages of the web build in headless Chromium: keys typed into a page give the canvas
+pixels of the headless shot of the same keys, Esc ends on the closing page, and a page asks
+for nothing beyond its own files.
+
+Usage: web_pages_test.py --site DIR --program NAME=PATH...  Exits 77 (skipped) when Chromium or
+the web build is missing, unless CI=true, where that fails."""
+
+import argparse
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+from png_image import read_indexed_png  # noqa: E402
+
+SKIPPED = 77
+options = None
+
+
+def four_by_three_area(width, height):
+    """(x, y, width, height) of the largest centred 4:3 area, as the page computes it."""
+    if width * 3 <= height * 4:
+        area_width, area_height = width, width * 3 // 4
+    else:
+        area_width, area_height = height * 4 // 3, height
+    area_width, area_height = max(area_width, 1), max(area_height, 1)
+    return (width - area_width) // 2, (height - area_height) // 2, area_width, area_height
+
+
+def centre_of_source_pixel(source, source_size, area_start, area_size):
+    """The output pixel that shows the centre of source pixel `source` (nearest neighbour)."""
+    return area_start + (2 * source + 1) * area_size // (2 * source_size)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    requested = []
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        QuietHandler.requested.append(self.path)
+        super().do_GET()
+
+
+class Site:
+    """The web build served on the loopback address for one test class."""
+
+    def __init__(self, directory):
+        handler = functools.partial(QuietHandler, directory=directory)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.origin = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self.files = set(os.listdir(directory))
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def headless_run(program, words, keys, shots):
+    """The native program run headless on `keys`: its stdout lines."""
+    command = [options.programs[program], "--headless", "--keys=" + keys, "--shots=" + shots]
+    done = subprocess.run(command + words, capture_output=True, text=True, timeout=120)
+    return done.stdout.splitlines()
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(options.site)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def page_address(self, program, words):
+        return self.site.origin + program + ".html" + ("?" + "+".join(words) if words else "")
+
+    def wait_for_key_wait(self, browser, previous_waits):
+        self.assertTrue(browser.wait_for(
+            "tarvoStatus.ended || (tarvoStatus.keyWaits > %d && tarvoStatus.waitingForKey"
+            " && tarvoStatus.painted)" % previous_waits, timeout=60),
+            "the page did not come to wait for a key")
+
+    def type_keys(self, browser, keys):
+        """Types each key once the program waits for one, and waits until it waits again."""
+        self.wait_for_key_wait(browser, 0)
+        for token in keys.split():
+            waits = browser.evaluate("tarvoStatus.keyWaits")
+            browser.type_key(token)
+            self.wait_for_key_wait(browser, waits)
+
+    def assert_only_own_files(self, browser):
+        for url in browser.requested_urls():
+            self.assertTrue(url.startswith(self.site.origin), "request beyond the site: " + url)
+            path = url[len(self.site.origin):].split("?")[0]
+            self.assertIn(path, self.site.files, "request for a file the site lacks: " + url)
+
+    def assert_canvas_shows(self, browser, shot):
+        width, height, rows, palette = read_indexed_png(shot)
+        canvas_width, canvas_height, rgb = browser.canvas_rgb()
+        ax, ay, aw, ah = four_by_three_area(canvas_width, canvas_height)
+        columns = [centre_of_source_pixel(x, width, ax, aw) for x in range(width)]
+        wrong = []
+        for y in range(height):
+            line = centre_of_source_pixel(y, height, ay, ah) * canvas_width
+            row = rows[y]
+            for x in range(width):
+                at = (line + columns[x]) * 3
+                if tuple(rgb[at:at + 3]) != palette[row[x]]:
+                    wrong.append((x, y, tuple(rgb[at:at + 3]), palette[row[x]]))
+        self.assertEqual(wrong[:5], [], "%d of %d pixels differ from %s (x, y, canvas, shot)"
+                         % (len(wrong), width * height, shot))
+        # Black around the 4:3 area.
+        for x, y in ((0, 0), (canvas_width - 1, canvas_height - 1),
+                     (max(ax - 1, 0), canvas_height // 2), (canvas_width // 2, max(ay - 1, 0))):
+            if x < ax or y < ay:
+                at = (y * canvas_width + x) * 3
+                self.assertEqual(tuple(rgb[at:at + 3]), (0, 0, 0), "not black at %d,%d" % (x, y))
+
+
+class CanvasEqualsHeadlessShot(PageTest):
+    # program, words, keys, page size: graphics in 16 and 256 colours, text screens, pages
+    # wider and taller than 4:3.
+    CASES = [
+        ("vgatest", [], "F4 Alt+F3", (1024, 768)),
+        ("vgatest-de", [], "F1", (1280, 720)),
+        ("vgatest", [], "Alt+E", (1024, 768)),
+        ("vgatest-de", [], "# Space", (1024, 768)),
+        ("svga", ["4", "5", "6", "7"], "", (800, 900)),
+        ("svga", ["4", "5", "6", "7"], "1", (1024, 768)),
+        ("huepix", ["1", "2", "3"], "", (1024, 768)),
+        ("huepix", ["1", "2", "3"], "2", (1024, 768)),
+    ]
+
+    def test_keys_typed_into_the_page_give_the_headless_shot(self):
+        for program, words, keys, (width, height) in self.CASES:
+            with self.subTest(program=program, words=words, keys=keys), \
+                    tempfile.TemporaryDirectory() as shots, \
+                    devtools.Browser(width, height) as browser:
+                headless_run(program, words, keys, shots)
+                browser.open(self.page_address(program, words))
+                self.type_keys(browser, keys)
+                self.assertFalse(browser.evaluate("tarvoStatus.ended"))
+                self.assert_canvas_shows(browser, os.path.join(shots, "end.png"))
+                self.assert_only_own_files(browser)
+
+
+class ClosingPage(PageTest):
+    def test_esc_ends_on_the_closing_texts_and_start_again_runs_anew(self):
+        with tempfile.TemporaryDirectory() as shots, devtools.Browser() as browser:
+            closing_lines = headless_run("vgatest", [], "Esc", shots)
+            browser.open(self.page_address("vgatest", []))
+            self.type_keys(browser, "")
+            browser.type_key("Esc")
+            self.assertTrue(browser.wait_for("tarvoStatus.ended", timeout=30))
+            self.assertEqual(browser.evaluate("tarvoStatus.exitCode"), 0)
+            self.assertTrue(closing_lines)
+            self.assertEqual(browser.evaluate(
+                "document.getElementById('closing-text').textContent"), "\n".join(closing_lines))
+            self.assertFalse(browser.evaluate("document.getElementById('closing').hidden"))
+            self.assertEqual(browser.evaluate("getComputedStyle(document.getElementById('screen')).display"), "none")
+            browser.evaluate("document.getElementById('again').click()")
+            self.assertTrue(browser.wait_for(
+                "window.tarvoStatus && !tarvoStatus.ended && tarvoStatus.waitingForKey"
+                " && tarvoStatus.painted", timeout=30))
+            self.assert_only_own_files(browser)
+
+    def test_words_that_end_the_program_at_once_show_its_usage_there(self):
+        with tempfile.TemporaryDirectory() as shots, devtools.Browser() as browser:
+            usage_lines = headless_run("svga", [], "", shots)
+            browser.open(self.page_address("svga", []))
+            self.assertTrue(browser.wait_for("window.tarvoStatus && tarvoStatus.ended", 30))
+            self.assertEqual(browser.evaluate("tarvoStatus.exitCode"), 1)
+            self.assertEqual(browser.evaluate("tarvoStatus.echo"), usage_lines)
+            self.assertIn("Exit code 1",
+                          browser.evaluate("document.getElementById('closing-code').textContent"))
+
+
+def main():
+    global options
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--program", action="append", default=[])
+    options, rest = parser.parse_known_args()
+    options.programs = dict(p.split("=", 1) for p in options.program)
+    missing = []
+    if devtools.find_chromium() is None:
+        missing.append("chromium (Debian package chromium)")
+    if not os.path.isfile(os.path.join(options.site, "vgatest.html")):
+        missing.append("the web build in " + options.site + " (cmake --workflow --preset web)")
+    if missing:
+        print("web pages: missing " + " and ".join(missing))
+        return 1 if os.environ.get("CI") == "true" else SKIPPED
+    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
