@@ -1,9 +1,12 @@
 # Compiler and linker flags of the web build (Emscripten). ExitProgram unwinds by an exception,
 # so exceptions are caught everywhere. Asyncify lets the blocking waits for time and keys yield
 # to the browser and resume where they were, so the programs keep their loops as they are.
-add_compile_options(-fexceptions)
+# Bulk memory turns the kernel's fills and copies into single WebAssembly instructions (every
+# browser of the last years has it; SIMD is left out, which older TV browsers lack).
+add_compile_options(-fexceptions -mbulk-memory)
 add_link_options(
   -fexceptions
+  -mbulk-memory
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
