@@ -1,6 +1,7 @@
 #include "platform/web/BrowserKey.h"
 
 #include <array>
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -116,12 +117,7 @@ bool IsCharacter(std::string_view key) {
 }  // namespace
 
 bool TranslateKey(const BrowserKey& e, host::KeyQueue& out) {
-  // AltGr is a character shift, not Alt: Windows reports it as Ctrl and Alt together.
-  const bool altGraph = e.altGraph || (e.ctrl && e.alt);
-  BrowserKey plain = e;
-  if (altGraph) plain.ctrl = plain.alt = false;
-
-  if (const auto n = FunctionKeyNumber(e.key)) return Extended(FunctionKeyCode(*n, plain), out);
+  if (const auto n = FunctionKeyNumber(e.key)) return Extended(FunctionKeyCode(*n, e), out);
   for (const NamedKey& named : kNavigation) {
     if (e.key == named.name) return Extended(named.scanCode, out);
   }
@@ -131,12 +127,19 @@ bool TranslateKey(const BrowserKey& e, host::KeyQueue& out) {
   if (e.key == "Tab") return e.shift ? Extended(keys::kShiftTab, out) : Plain(keys::kTab, out);
   if (e.key == " ") return Plain(keys::kSpace, out);
 
-  if (plain.alt) {
+  // AltGr is a character shift on many layouts (Windows reports it as Ctrl and Alt together):
+  // a character other than a plain letter or digit that comes with it is typed as it is.
+  const bool layoutLetterOrDigit =
+      e.key.size() == 1 && std::isalnum(static_cast<unsigned char>(e.key[0])) != 0;
+  const bool altGraph = e.altGraph || (e.ctrl && e.alt);
+  if (altGraph && IsCharacter(e.key) && !layoutLetterOrDigit) return TypeCharacter(e.key, out);
+
+  if (e.alt) {
     if (const auto digit = TopRowDigit(e)) return Extended(keys::AltDigit(*digit), out);
     if (const auto letter = Letter(e)) return Extended(keys::AltLetter(*letter), out);
     return false;
   }
-  if (plain.ctrl) {
+  if (e.ctrl) {
     if (const auto letter = Letter(e)) return Plain(keys::CtrlLetter(*letter), out);
     return false;
   }

@@ -85,7 +85,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="tarvo-chromium-")
         self.process = subprocess.Popen(
             [find_chromium(), "--headless=new", "--no-sandbox", "--disable-gpu",
-             "--no-first-run", "--no-default-browser-check", "--disable-extensions",
+             "--no-first-run", "--disable-dev-shm-usage", "--no-default-browser-check", "--disable-extensions",
              "--disable-background-networking", "--disable-component-update", "--mute-audio",
              "--autoplay-policy=no-user-gesture-required", "--user-data-dir=" + self.profile,
              "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",

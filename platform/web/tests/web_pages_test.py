@@ -154,6 +154,19 @@ class CanvasEqualsHeadlessShot(PageTest):
                 self.assert_only_own_files(browser)
 
 
+class IndexPage(PageTest):
+    def test_the_index_form_starts_a_program_on_its_words(self):
+        with tempfile.TemporaryDirectory() as shots, devtools.Browser() as browser:
+            headless_run("svga", ["4", "5", "6", "7"], "", shots)
+            browser.open(self.site.origin + "index.html")
+            self.assertTrue(browser.wait_for("document.readyState === 'complete'"))
+            browser.evaluate("document.querySelector('form[action=\"svga.html\"]').submit()")
+            self.type_keys(browser, "")
+            self.assertIn("svga.html?words=4+5+6+7", browser.evaluate("location.href"))
+            self.assert_canvas_shows(browser, os.path.join(shots, "end.png"))
+            self.assert_only_own_files(browser)
+
+
 class ClosingPage(PageTest):
     def test_esc_ends_on_the_closing_texts_and_start_again_runs_anew(self):
         with tempfile.TemporaryDirectory() as shots, devtools.Browser() as browser:
