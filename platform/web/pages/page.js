@@ -11,9 +11,9 @@
   let pictureShown = false;
 
   // What the page's tests read: whether the program waits for a key with its picture painted,
-  // the echoed text lines, the exit code once it has ended.
+  // the echoed text lines, the speaker's frequencies (0: off), the exit code once it has ended.
   const status = { waitingForKey: false, painted: false, keyWaits: 0, paints: 0, echo: [],
-                   errors: [], exitCode: null, ended: false };
+                   errors: [], speaker: [], exitCode: null, ended: false };
   window.tarvoStatus = status;
 
   // `svga.html?4+5+6+7` and the index's form (`svga.html?words=4+5+6+7`) give the words 4 5 6 7.
@@ -84,6 +84,7 @@
   function sound(hz) {
     if (hz === speaker.hz) return;
     speaker.hz = hz;
+    status.speaker.push(hz);
     if (speaker.context === null) {
       if (hz === 0) return;
       startAudio();

@@ -66,10 +66,18 @@ class Site:
 
 
 def headless_run(program, words, keys, shots):
-    """The native program run headless on `keys`: its stdout lines."""
-    command = [options.programs[program], "--headless", "--keys=" + keys, "--shots=" + shots]
+    """The native program run headless on `keys`: its stdout lines. Its shots and its speaker
+    log (`speaker.log`) go into `shots`."""
+    command = [options.programs[program], "--headless", "--keys=" + keys, "--shots=" + shots,
+               "--speaker-log=" + os.path.join(shots, "speaker.log")]
     done = subprocess.run(command + words, capture_output=True, text=True, timeout=120)
     return done.stdout.splitlines()
+
+
+def speaker_frequencies(shots):
+    """The frequencies of the headless speaker log in their order, 0 for off."""
+    with open(os.path.join(shots, "speaker.log")) as log:
+        return [0 if hz == "off" else int(hz) for _, hz in (line.split() for line in log)]
 
 
 class PageTest(unittest.TestCase):
@@ -187,7 +195,7 @@ class ClosingPage(PageTest):
                 " && tarvoStatus.painted", timeout=30))
             self.assert_only_own_files(browser)
 
-    def test_words_that_end_the_program_at_once_show_its_usage_there(self):
+    def test_words_that_end_the_program_at_once_beep_and_show_its_usage_there(self):
         with tempfile.TemporaryDirectory() as shots, devtools.Browser() as browser:
             usage_lines = headless_run("svga", [], "", shots)
             browser.open(self.page_address("svga", []))
@@ -196,6 +204,8 @@ class ClosingPage(PageTest):
             self.assertEqual(browser.evaluate("tarvoStatus.echo"), usage_lines)
             self.assertIn("Exit code 1",
                           browser.evaluate("document.getElementById('closing-code').textContent"))
+            self.assertEqual(browser.evaluate("tarvoStatus.speaker"), speaker_frequencies(shots))
+            self.assertTrue(browser.evaluate("tarvoStatus.speaker"))
 
 
 def main():
