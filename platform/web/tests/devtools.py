@@ -10,7 +10,10 @@ import tempfile
 import time
 import urllib.request
 
-import websocket
+try:
+    import websocket
+except ImportError:  # web_pages_test.py reports it as missing
+    websocket = None
 
 # Modifier bits of Input.dispatchKeyEvent.
 ALT, CTRL, SHIFT = 1, 2, 8

@@ -218,6 +218,8 @@ def main():
     missing = []
     if devtools.find_chromium() is None:
         missing.append("chromium (Debian package chromium)")
+    if devtools.websocket is None:
+        missing.append("the websocket module (Debian package python3-websocket)")
     if not os.path.isfile(os.path.join(options.site, "vgatest.html")):
         missing.append("the web build in " + options.site + " (cmake --workflow --preset web)")
     if missing:
