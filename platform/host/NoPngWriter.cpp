@@ -17,8 +17,17 @@ void WriteIndexedPng(const std::filesystem::path& file, int, int, std::span<cons
   Refuse(file);
 }
 
+void WriteIndexedPng(ReplacingFile& file, int, int, std::span<const Rgb6>, PngRowSource,
+                     const void*) {
+  Refuse(file.Target());
+}
+
 void WriteRgbPng(const std::filesystem::path& file, int, int, PngRowSource, const void*) {
   Refuse(file);
+}
+
+void WriteRgbPng(ReplacingFile& file, int, int, PngRowSource, const void*) {
+  Refuse(file.Target());
 }
 
 }  // namespace host
