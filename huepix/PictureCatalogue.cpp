@@ -34,21 +34,21 @@ std::optional<Slots> ReadSlots(std::span<const std::string> words) {
   return slots;
 }
 
-// A mode the driver has opens at its size; any other number fails at InitGraph (size 0).
-CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode) {
-  const graphics::DriverImage& driver = graphics::Vga256DriverImage();
-  PictureDrawing drawing;
-  drawing.keys = std::move(keys);
-  if (mode >= 1 && mode <= driver.ModeCount()) {
-    drawing.width = driver.modes[static_cast<std::size_t>(mode - 1)].width;
-    drawing.height = driver.modes[static_cast<std::size_t>(mode - 1)].height;
-  }
-  return {std::move(key), std::move(name), ScreenKind::Graphics, {std::move(drawing)}};
+// A mode the driver has opens at its size, the free-format mode at `freeFormat`; any other
+// number fails at InitGraph (size 0).
+CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode,
+                        host::PictureSize freeFormat = {}) {
+  const host::PictureSize size = graphics::Vga256DriverImage().OpenedSize(mode, freeFormat);
+  return {std::move(key),
+          std::move(name),
+          ScreenKind::Graphics,
+          {{std::move(keys), size.width, size.height}}};
 }
 
 }  // namespace
 
-std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> words) {
+std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> words,
+                                               host::PictureSize freeFormat) {
   const std::optional<Slots> slots = ReadSlots(words);
   if (!slots) {
     CataloguePicture usage{
@@ -65,7 +65,8 @@ std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> word
     const std::int16_t mode =
         row.slot == 0 ? kMenuMode : (*slots)[static_cast<std::size_t>(row.slot - 1)];
     const std::string keys(row.key);
-    pictures.push_back(Screen(exporter::CatalogueKey(keys), std::string(row.name), keys, mode));
+    pictures.push_back(
+        Screen(exporter::CatalogueKey(keys), std::string(row.name), keys, mode, freeFormat));
   }
   std::string pageKeys = "F2";
   for (int page = 2; page <= kModeListPageCount; ++page) {

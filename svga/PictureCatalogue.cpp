@@ -35,19 +35,20 @@ std::optional<Slots> ReadSlots(std::span<const std::string> words) {
   return slots;
 }
 
-// The size a mode opens at: a number that is no VGA16 mode opens mode 1, as OpenGraphics does.
-kernel::ModeEntry ModeSize(std::int16_t mode) {
+// The size a mode opens at: a number that is no VGA16 mode opens mode 1, as OpenGraphics does;
+// the free-format mode opens at `freeFormat`.
+PictureDrawing Drawing(std::string keys, std::int16_t mode, host::PictureSize freeFormat) {
   const int opened = mode < 1 || mode > kModeCount ? 1 : mode;
-  return graphics::Vga16DriverImage().modes[static_cast<std::size_t>(opened - 1)];
-}
-
-PictureDrawing Drawing(std::string keys, std::int16_t mode) {
-  const kernel::ModeEntry size = ModeSize(mode);
+  const host::PictureSize size = graphics::Vga16DriverImage().OpenedSize(opened, freeFormat);
   return {std::move(keys), size.width, size.height};
 }
 
-CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode) {
-  return {std::move(key), std::move(name), ScreenKind::Graphics, {Drawing(std::move(keys), mode)}};
+CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode,
+                        host::PictureSize freeFormat) {
+  return {std::move(key),
+          std::move(name),
+          ScreenKind::Graphics,
+          {Drawing(std::move(keys), mode, freeFormat)}};
 }
 
 std::string Repeated(const std::string& token, int times) {
@@ -66,13 +67,14 @@ std::string RasterKeyOf(int slot) {
 
 // Colour picture `index` (Right pressed `index` times) in the resolution of every slot, reached
 // through the slot's raster key, and at 640 x 480 from the menu; each resolution once.
-CataloguePicture ColourPicture(int index, const ColourRow& row, const Slots& slots) {
+CataloguePicture ColourPicture(int index, const ColourRow& row, const Slots& slots,
+                               host::PictureSize freeFormat) {
   CataloguePicture picture;
   picture.key = "right-" + std::to_string(index);
   picture.name = std::string(row.name);
   const std::string arrows = Repeated("Right", index);
   const auto add = [&](std::string keys, std::int16_t mode) {
-    PictureDrawing drawing = Drawing(std::move(keys), mode);
+    PictureDrawing drawing = Drawing(std::move(keys), mode, freeFormat);
     const bool known = std::any_of(
         picture.drawings.begin(), picture.drawings.end(), [&](const PictureDrawing& other) {
           return other.width == drawing.width && other.height == drawing.height;
@@ -95,7 +97,8 @@ CataloguePicture ColourPicture(int index, const ColourRow& row, const Slots& slo
 
 }  // namespace
 
-std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> words) {
+std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> words,
+                                               host::PictureSize freeFormat) {
   const std::optional<Slots> slots = ReadSlots(words);
   if (!slots) {
     CataloguePicture usage{
@@ -106,18 +109,20 @@ std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> word
 
   // The menu the program starts with, then every key of the key loop with a screen of its own,
   // the card screen's further pages, the colour pictures, and the menu's Esc.
-  std::vector<CataloguePicture> pictures = {Screen("start", "menu", "", kMenuMode)};
+  std::vector<CataloguePicture> pictures = {Screen("start", "menu", "", kMenuMode, freeFormat)};
   for (const KeyRow& row : kKeyTable) {
     if (row.name.empty()) continue;
     const std::int16_t mode =
         row.slot == 0 ? kMenuMode : (*slots)[static_cast<std::size_t>(row.slot - 1)];
     const std::string keys(row.key);
-    pictures.push_back(Screen(exporter::CatalogueKey(keys), std::string(row.name), keys, mode));
+    pictures.push_back(
+        Screen(exporter::CatalogueKey(keys), std::string(row.name), keys, mode, freeFormat));
   }
-  pictures.push_back(Screen("f2-up", "card-modes-2", "F2 Up", kMenuMode));
-  pictures.push_back(Screen("f2-up-2", "card-modes-3", "F2 Up Up", kMenuMode));
+  pictures.push_back(Screen("f2-up", "card-modes-2", "F2 Up", kMenuMode, freeFormat));
+  pictures.push_back(Screen("f2-up-2", "card-modes-3", "F2 Up Up", kMenuMode, freeFormat));
   for (std::size_t index = 1; index <= kColourPictures.size(); ++index) {
-    pictures.push_back(ColourPicture(static_cast<int>(index), kColourPictures[index - 1], *slots));
+    pictures.push_back(
+        ColourPicture(static_cast<int>(index), kColourPictures[index - 1], *slots, freeFormat));
   }
 
   pictures.push_back({"esc",

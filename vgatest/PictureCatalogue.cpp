@@ -38,7 +38,8 @@ CataloguePicture FromRow(const PictureRow& row) {
 
 }  // namespace
 
-std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> /*words*/) {
+std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> /*words*/,
+                                               host::PictureSize /*freeFormat*/) {
   // The start picture as the program start first draws it, with the logo.
   std::vector<CataloguePicture> pictures = {
       Picture("start", "start-picture-with-logo", "", k640x480)};

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/PictureSize.h"
+
 namespace exporter {
 
 // What a picture is drawn on: the graphics frame buffer or the 80 x 25 text screen (exported at
@@ -43,7 +45,9 @@ inline std::string CatalogueKey(std::string_view keys) {
   return key;
 }
 
-// The pictures of a program for its command words, in catalogue order.
-using CatalogueFunction = std::vector<CataloguePicture> (*)(std::span<const std::string> words);
+// The pictures of a program for its command words, in catalogue order, with the free-format
+// modes drawn at `freeFormat` (--size).
+using CatalogueFunction = std::vector<CataloguePicture> (*)(std::span<const std::string> words,
+                                                            host::PictureSize freeFormat);
 
 }  // namespace exporter

@@ -55,7 +55,8 @@ ExportedPicture RunOne(const PlannedPicture& planned, const std::string& stem,
                        host::Screen& screen) {
   ExportedPicture exported;
   exported.planned = planned;
-  PictureRunResult run = RunToPicture(body, setup.words, planned.keys, host::kDefaultPace);
+  PictureRunResult run =
+      RunToPicture(body, setup.words, planned.keys, host::kDefaultPace, setup.freeFormat);
   if (const int stop = host::PendingStopCode(); stop != 0) {
     stopCode = stop;
     return exported;
@@ -152,7 +153,7 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
     err << setup.program << ": this program has no pictures to export\n";
     return launcher::kExitBadCommandLine;
   }
-  const std::vector<CataloguePicture> pictures = catalogue(setup.words);
+  const std::vector<CataloguePicture> pictures = catalogue(setup.words, setup.freeFormat);
   const std::vector<PlannedPicture> plan = PlanExport(pictures, host::kDefaultPace);
   if (const std::string problem = WrittenSizeProblem(plan, setup.form); !problem.empty()) {
     err << setup.program << ": " << problem << " (see --help)\n";

@@ -24,6 +24,7 @@ struct ExportSetup {
   // Threads that encode the files while the next pictures are drawn; 0: one a core, at least 2;
   // 1: none, each file is written before the next picture is drawn.
   int workers = 0;
+  host::PictureSize freeFormat = host::kDefaultFreeFormatSize;  // --size
 };
 
 // Walks the program's catalogue: runs the program headless in-process for every picture, writes

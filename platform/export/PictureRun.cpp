@@ -30,7 +30,8 @@ std::string LastLine(std::string_view text) {
 }  // namespace
 
 PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const std::string> words,
-                              const std::string& keys, int pace) {
+                              const std::string& keys, int pace,
+                              host::PictureSize freeFormat) {
   PictureRunResult result;
   host::HostOptions options;
   options.headless = true;
@@ -47,7 +48,7 @@ PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const
 
   std::ostringstream echo;
   std::ostringstream errors;
-  headless::HeadlessHost host(echo);
+  headless::HeadlessHost host(echo, freeFormat);
   const std::vector<std::string> programWords(words.begin(), words.end());
   const launcher::RunRecord record = launcher::RunProgramOn(options, programWords, result.screen,
                                                             host, body, {}, errors, "export");

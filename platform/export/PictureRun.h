@@ -15,11 +15,12 @@ struct PictureRunResult {
   std::string lastLine;  // the last line the text screen echoed (a failure line)
 };
 
-// Runs the program in-process on its command words and the key script, headless at `pace`, and
-// keeps the screen it ends on. A key script the host does not read gives exit code 2 and the
-// host's reason as the last line.
+// Runs the program in-process on its command words and the key script, headless at `pace` with
+// the free-format modes at `freeFormat`, and keeps the screen it ends on. A key script the host
+// does not read gives exit code 2 and the host's reason as the last line.
 PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const std::string> words,
-                              const std::string& keys, int pace);
+                              const std::string& keys, int pace,
+                              host::PictureSize freeFormat = host::kDefaultFreeFormatSize);
 
 // Runs `body` headless on the command words without keys and returns its exit code: for a
 // catalogue that lets the program read its own command line.

@@ -22,6 +22,9 @@ ModeFitting FitOf(PictureSize picture, const PictureShowing& showing) {
   if (showing.mode.width == picture.width && showing.mode.height == picture.height) {
     return {ModeFit::Native, 1};
   }
+  if (showing.areaWidth == picture.width && showing.areaHeight == picture.height) {
+    return {ModeFit::Centred, 1};
+  }
   const bool whole = showing.areaWidth % picture.width == 0 &&
                      showing.areaHeight % picture.height == 0 &&
                      showing.areaWidth / picture.width == showing.areaHeight / picture.height;
@@ -39,7 +42,8 @@ std::string DisplayModesReport(std::string_view driverName,
   if (modes.offered.empty()) text += " no modes";
   text += "\nModes of the driver " + std::string(driverName) + " in full screen:\n";
   for (std::size_t n = 0; n < driverModes.size() && n < modes.showings.size(); ++n) {
-    const PictureSize picture = driverModes[n];
+    const bool freeFormat = driverModes[n] == PictureSize{};
+    const PictureSize picture = freeFormat ? modes.freeFormat : driverModes[n];
     const PictureShowing& showing = modes.showings[n];
     const ModeFitting fitting = FitOf(picture, showing);
     std::string how;
@@ -54,7 +58,11 @@ std::string DisplayModesReport(std::string_view driverName,
         how = "stretched to " + Size(showing.areaWidth, showing.areaHeight) + " in " +
               ModeText(showing.mode);
         break;
+      case ModeFit::Centred:
+        how = "1:1, centred in " + ModeText(showing.mode);
+        break;
     }
+    if (freeFormat) how += " (free format: the display's size)";
     char line[48];
     std::snprintf(line, sizeof line, "%4zu  %4d x %-4d  ", n + 1, picture.width, picture.height);
     text += line + how + "\n";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/host/KeyQueue.h"
+#include "platform/host/PictureSize.h"
 #include "platform/host/Screen.h"
 
 namespace host {
@@ -25,6 +26,11 @@ class Host {
   // The screen switched between text and graphics, or to another graphics size. Returns false
   // when no display can show it (the kernel then reports "graphics hardware not detected").
   virtual bool ShowMode(const Screen& screen) = 0;
+
+  // The size the free-format modes open at now: on a display the display's own size (full
+  // screen) or the window's, headless the size the run was given. Asked at every InitGraph of
+  // such a mode.
+  virtual PictureSize FreeFormatSize() const { return kDefaultFreeFormatSize; }
 
   // Graphics was closed: the display goes back to what it showed before graphics was first
   // opened (a display host closes its window). ShowMode of the text screen follows.

@@ -96,6 +96,29 @@ bool Aspect(HostOptions& o, const OptionRow& row, std::string_view value, std::s
   return true;
 }
 
+std::string SizeText(PictureSize size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+// WxH, such as 1920x1080, each term within the free-format bounds.
+bool Size(HostOptions& o, const OptionRow&, std::string_view value, std::string& error) {
+  const std::size_t x = value.find('x');
+  const std::optional<int> width =
+      WholeNumber(value.substr(0, x), kSmallestFreeFormatSize.width, kLargestFreeFormatSize.width);
+  const std::optional<int> height =
+      x == std::string_view::npos ? std::nullopt
+                                  : WholeNumber(value.substr(x + 1), kSmallestFreeFormatSize.height,
+                                                kLargestFreeFormatSize.height);
+  if (!width || !height) {
+    error = "--size needs WxH from " + SizeText(kSmallestFreeFormatSize) + " to " +
+            SizeText(kLargestFreeFormatSize) + " such as 1920x1080, not '" + std::string(value) +
+            "'";
+    return false;
+  }
+  o.size = PictureSize{*width, *height};
+  return true;
+}
+
 constexpr auto kOptions = std::to_array<OptionRow>({
     {"help", 'h', "", "show this text and exit", 0, -1, {}, Switch<&HostOptions::help>},
     {"version", 'V', "", "show the version and exit", 0, -1, {}, Switch<&HostOptions::version>},
@@ -143,6 +166,15 @@ constexpr auto kOptions = std::to_array<OptionRow>({
      Switch<&HostOptions::noModeset>},
     {"pace", 0, "N", "passes per second of the running pictures,", kMinPace, kMaxPace, kDefaultPace,
      Pace},
+    {"size",
+     0,
+     "WxH",
+     "headless and with --export: the size of the free-format modes (svga 20, huepix 26), "
+     "320x200 to 7680x4320 (default 1152x864); on a display the display decides",
+     0,
+     -1,
+     {},
+     Size},
     {"export",
      0,
      "DIR",
@@ -266,6 +298,15 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, s
 }
 
 std::span<const OptionRow> HostOptionRows() { return kOptions; }
+
+std::string SizeOptionProblem(const HostOptions& options) {
+  if (!options.size) return {};
+  if (options.listModes) return "--size does not go with --list-modes: the display decides";
+  if (!options.headless && !options.exportDir) {
+    return "--size goes with --headless or --export; on a display the display decides";
+  }
+  return {};
+}
 
 std::string OptionHelp(const OptionRow& row) {
   std::string help(row.help);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host/KeyScript.h"
+#include "platform/host/PictureSize.h"
 
 namespace host {
 
@@ -34,6 +35,8 @@ struct HostOptions {
   int display = 0;
   bool noModeset = false;
   int pace = kDefaultPace;
+  // --size: the free-format modes' size headless and in the export (a display decides it).
+  std::optional<PictureSize> size;
   // Kept for the display host: picture export, scaling, aspect, quiet, mode listing.
   std::optional<std::filesystem::path> exportDir;
   bool exportRgb = false;
@@ -82,6 +85,9 @@ inline constexpr std::size_t kUsageWidth = 80;
 // unknown option, a malformed value or a malformed key script returns nullopt with a one-line
 // reason in `error`.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, std::string& error);
+
+// Why the options cannot go together on this command line ("--size" on a display), or empty.
+std::string SizeOptionProblem(const HostOptions& options);
 
 // The text of --help: the program's synopsis (its usage, what its words are), then the host
 // options, each from its row, and the key script's tokens; every line at most kUsageWidth.

@@ -176,8 +176,16 @@ std::string DriverImage::ModeName(int mode) const {
   if (mode == 0) return std::string(name);
   if (mode < 1 || mode > ModeCount()) return {};
   const ModeEntry& entry = modes[static_cast<std::size_t>(mode - 1)];
-  return std::to_string(entry.width) + "x" + std::to_string(entry.height) + ", " +
-         std::to_string(colours) + " Colors";
+  const std::string colourText = std::to_string(colours) + " Colors";
+  if (entry.FreeFormat()) return "free format, " + colourText;
+  return std::to_string(entry.width) + "x" + std::to_string(entry.height) + ", " + colourText;
+}
+
+host::PictureSize DriverImage::OpenedSize(int mode, host::PictureSize freeFormat) const {
+  if (mode < 1 || mode > ModeCount()) return {};
+  const ModeEntry& entry = modes[static_cast<std::size_t>(mode - 1)];
+  if (entry.FreeFormat()) return freeFormat;
+  return {entry.width, entry.height};
 }
 
 }  // namespace kernel

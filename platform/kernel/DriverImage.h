@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/PictureSize.h"
+
 namespace kernel {
 
 struct ModeEntry {
   int width;
   int height;
+  // The free-format mode has no size in the table: it opens at the host's FreeFormatSize.
+  constexpr bool FreeFormat() const { return width == 0 && height == 0; }
 };
 
 // A display driver as the program holds it: its name (entry 0 of its mode-name list), its
@@ -23,13 +27,16 @@ struct DriverImage {
 
   bool Valid() const { return magic == kMagic && !name.empty() && !modes.empty(); }
   int ModeCount() const { return static_cast<int>(modes.size()); }
-  // Entry n of the mode-name list: "OAK16" for 0, "640x480, 16 Colors" for a mode.
+  // Entry n of the mode-name list: "OAK16" for 0, "640x480, 16 Colors" for a mode,
+  // "free format, 16 Colors" for the free-format mode.
   std::string ModeName(int mode) const;
+  // The size mode n opens at, `freeFormat` for the free-format mode; 0 x 0 for a mode the
+  // driver does not have.
+  host::PictureSize OpenedSize(int mode, host::PictureSize freeFormat) const;
 };
 
-// Resolution chosen for the free-format modes (VGA16 20 and VGA256 26), which the chipset
-// table leaves open.
-inline constexpr ModeEntry kFreeFormatMode{1152, 864};
+// The free-format modes (VGA16 20 and VGA256 26), whose resolution the host decides.
+inline constexpr ModeEntry kFreeFormatMode{0, 0};
 
 const DriverImage& Oak16Driver();
 const DriverImage& Vga16Driver();

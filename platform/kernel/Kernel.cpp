@@ -146,15 +146,21 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   const DriverImage& image = *chosen->image;
   if (chosenMode < 1 || chosenMode > image.ModeCount()) return fail(grInvalidMode);
 
-  const ModeEntry& entry = image.modes[static_cast<std::size_t>(chosenMode - 1)];
+  // The free-format mode takes the host's size, held within the bounds whatever the host says.
+  const bool freeFormat = image.modes[static_cast<std::size_t>(chosenMode - 1)].FreeFormat();
+  const host::PictureSize size = freeFormat
+                                     ? host::FreeFormatSizeWithin(host_.FreeFormatSize())
+                                     : image.OpenedSize(chosenMode, host::kDefaultFreeFormatSize);
   host::FrameBuffer& frame = screen_.graphics;
-  frame.width = entry.width;
-  frame.height = entry.height;
+  frame.width = size.width;
+  frame.height = size.height;
   frame.colours = image.colours;
-  const std::size_t size =
-      static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
-  // A frame of this size that is blank already (ClearDevice before InitGraph) stays as it is.
-  if (!frameBlank_ || frame.pixels.size() != size) frame.pixels.assign(size, 0);
+  const std::size_t pixels =
+      static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+  // A frame of this size that is blank already (ClearDevice before InitGraph) stays as it is;
+  // otherwise the memory is reused (assign keeps the capacity), so only a larger mode allocates.
+  if (!frameBlank_ || frame.pixels.size() != pixels) frame.pixels.assign(pixels, 0);
+  squarePixels_ = freeFormat;
   if (image.colours == 256) {
     frame.palette = DefaultPalette256();
   } else {
@@ -162,9 +168,9 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
     std::copy(DefaultPalette16().begin(), DefaultPalette16().end(), frame.palette.begin());
   }
   frameBlank_ = true;
-  filler_.Prepare(entry.width, entry.height);
-  if (columnMask_.size() < static_cast<std::size_t>(entry.width)) {
-    columnMask_.assign(static_cast<std::size_t>(entry.width), 0);
+  filler_.Prepare(size.width, size.height);
+  if (columnMask_.size() < static_cast<std::size_t>(size.width)) {
+    columnMask_.assign(static_cast<std::size_t>(size.width), 0);
   }
   screen_.mode = host::VideoMode::Graphics;
   if (!host_.ShowMode(screen_)) {
@@ -173,7 +179,7 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   }
   open_ = true;
   ResetState();
-  if (TextProbe* probe = CurrentTextProbe()) probe->NewScreen(entry.width, entry.height);
+  if (TextProbe* probe = CurrentTextProbe()) probe->NewScreen(size.width, size.height);
   result_ = grOk;
   driver = static_cast<std::int16_t>(kUserDriverBase + (chosen - drivers_.data()));
   mode = static_cast<std::int16_t>(chosenMode);
@@ -220,7 +226,7 @@ int Kernel::GetMaxX() const { return screen_.graphics.width - 1; }
 int Kernel::GetMaxY() const { return screen_.graphics.height - 1; }
 
 double Kernel::AspectFactor() const {
-  if (screen_.graphics.width == 0) return 1.0;
+  if (squarePixels_ || screen_.graphics.width == 0) return 1.0;
   return 4.0 / 3.0 * screen_.graphics.height / screen_.graphics.width;
 }
 
@@ -309,11 +315,12 @@ void Kernel::Circle(int x, int y, int radius) {
   if (radius < 0) return;
   constexpr long kMaxRadius = 32767;
   const long rx = std::min<long>(radius, kMaxRadius);
-  // y radius = r * 4/3 * height / width, rounded
+  // y radius = r * 4/3 * height / width, rounded; r on the square pixels of the free format
   const long long w = std::max(1, screen_.graphics.width);
   const long long h = screen_.graphics.height;
-  const long ry =
-      static_cast<long>(std::min<long long>((rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
+  const long ry = squarePixels_ ? rx
+                                : static_cast<long>(std::min<long long>(
+                                      (rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
   Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
   DrawEllipse(raster, x, y, rx, ry, colour);

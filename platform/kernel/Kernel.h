@@ -95,6 +95,8 @@ class Kernel {
   int GetPixel(int x, int y) const;
   const DrawingState& State() const { return state_; }
   const host::FrameBuffer& Frame() const { return screen_.graphics; }
+  // 4/3 x height / width, the shape of a picture spread over a 4:3 screen; 1 in the
+  // free-format modes, which are shown one to one on square pixels.
   double AspectFactor() const;
 
  protected:
@@ -125,6 +127,7 @@ class Kernel {
   // Set while every pixel is 0 since InitGraph or ClearDevice, so that the ClearDevice that
   // follows InitGraph in most pictures does not write the frame a second time.
   bool frameBlank_ = false;
+  bool squarePixels_ = false;  // the mode open is a free-format one
   DrawingState state_;
   FloodFiller filler_;
   std::vector<std::uint8_t> columnMask_;  // VerticalLineGroups' scratch row

@@ -15,6 +15,7 @@ int ListModes(const host::HostOptions& options, const ProgramInfo& info, std::os
   }
   const kernel::DriverImage& driver = info.driver();
   std::vector<host::PictureSize> sizes;
+  // The free-format mode asks as 0 x 0: the display decides its size.
   for (const kernel::ModeEntry& mode : driver.modes) sizes.push_back({mode.width, mode.height});
 
   std::string whyNot = "--headless has no display";

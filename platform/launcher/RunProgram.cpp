@@ -34,15 +34,20 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
     out << host::VersionText(info.name);
     return 0;
   }
+  if (const std::string problem = host::SizeOptionProblem(options); !problem.empty()) {
+    err << info.name << ": " << problem << " (see --help)\n";
+    return kExitBadCommandLine;
+  }
   if (const std::string problem = exporter::ExportOptionsProblem(options); !problem.empty()) {
     err << info.name << ": " << problem << " (see --help)\n";
     return kExitBadCommandLine;
   }
   if (options.listModes) return ListModes(options, info, out, err);
   if (options.exportDir) {
-    const exporter::ExportSetup setup{std::string(info.name), line->words,
-                                      *options.exportDir,     exporter::FormFromOptions(options),
-                                      options.quiet,          errOnTerminal};
+    exporter::ExportSetup setup{std::string(info.name), line->words,
+                                *options.exportDir,     exporter::FormFromOptions(options),
+                                options.quiet,          errOnTerminal};
+    setup.freeFormat = options.size.value_or(host::kDefaultFreeFormatSize);
     return exporter::ExportPictures(setup, info.catalogue, body, err);
   }
 
@@ -51,7 +56,8 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
   NoDisplayHost* noDisplay = nullptr;
   host::NoDisplay whyNoDisplay;
   if (options.headless) {
-    runHost = std::make_unique<headless::HeadlessHost>(out);
+    runHost = std::make_unique<headless::HeadlessHost>(
+        out, options.size.value_or(host::kDefaultFreeFormatSize));
   } else {
     runHost = host::MakeDisplayHost(options, info.name, screen, out, err, whyNoDisplay);
     if (!runHost) {

@@ -64,7 +64,16 @@ std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::s
   }
   SDL_DisplayMode desktop{};
   SDL_GetDesktopDisplayMode(options.display, &desktop);
+  // The free-format modes take the desktop's mode, one to one, centred where it is larger than
+  // they can be.
+  modes.freeFormat = FreeFormatSizeWithin({desktop.w, desktop.h});
   for (const PictureSize picture : pictures) {
+    if (picture == PictureSize{}) {
+      modes.showings.push_back({{desktop.w, desktop.h, desktop.refresh_rate},
+                                modes.freeFormat.width,
+                                modes.freeFormat.height});
+      continue;
+    }
     modes.showings.push_back(ShowingOf(picture, offered, desktop, modeset));
   }
   SDL_Quit();

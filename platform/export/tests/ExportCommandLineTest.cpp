@@ -75,7 +75,7 @@ TEST(ExportCommandLine, APictureTooLargeToWriteIsRefusedBeforeAnythingIsDrawn) {
 // A catalogue that says something else than the program draws: the export names the picture
 // on stderr, shows it on the contact sheet and ends with exit code 1.
 TEST(ExportCommandLine, PicturesNotDrawnAsCataloguedGiveExitCode1) {
-  const auto catalogue = [](std::span<const std::string>) {
+  const auto catalogue = [](std::span<const std::string>, host::PictureSize) {
     return std::vector<CataloguePicture>{
         {"start", "menu", ScreenKind::Graphics, {{"", 320, 200}}},         // right
         {"f1", "help", ScreenKind::Graphics, {{"F1", 640, 480}}},          // 320 x 200
@@ -106,7 +106,7 @@ TEST(ExportCommandLine, PicturesNotDrawnAsCataloguedGiveExitCode1) {
 TEST(ExportCommandLine, ASignalStopsTheExportWithWhatWasWrittenListed) {
   const host::ScopedStopSignalHandlers handlers;
   host::ClearStopSignal();
-  const auto catalogue = [](std::span<const std::string>) {
+  const auto catalogue = [](std::span<const std::string>, host::PictureSize) {
     return std::vector<CataloguePicture>{
         {"start", "menu", ScreenKind::Graphics, {{"", 320, 200}}},
         {"f1", "help", ScreenKind::Graphics, {{"F1", 320, 200}}},

@@ -15,6 +15,7 @@ class FakeHost : public Host {
     if (micros > now) now = micros;
   }
   bool ShowMode(const Screen&) override { return displayAvailable; }
+  PictureSize FreeFormatSize() const override { return freeFormat; }
   bool TakeRealKeys(KeyQueue&, bool) override { return false; }
   void SoundSpeaker(int hz) override { speaker.push_back(hz); }
   bool EchoesText() const override { return true; }
@@ -22,6 +23,7 @@ class FakeHost : public Host {
 
   std::int64_t now = 0;
   bool displayAvailable = true;
+  PictureSize freeFormat = kDefaultFreeFormatSize;
   std::vector<int> speaker;
   std::vector<std::string> echoed;
 };

@@ -163,6 +163,23 @@ TEST_F(Drawing, CirclesFollowTheAspectFactorAt320x200) {
   ExpectClosedThinOutline(kernel, 159, 99, 60, 50);
 }
 
+TEST_F(Drawing, CirclesAreRoundOnTheSquarePixelsOfTheFreeFormat) {
+  for (const host::PictureSize size : {host::PictureSize{1920, 1080}, {3840, 2160}, {640, 1024}}) {
+    host.freeFormat = size;
+    Open(Vga16Driver(), 20);
+    EXPECT_EQ(kernel.AspectFactor(), 1.0);
+    const int cx = size.width / 2;
+    const int cy = size.height / 2;
+    const int r = std::min(size.width, size.height) / 3;
+    kernel.Circle(cx, cy, r);
+    EXPECT_EQ(kernel.GetPixel(cx + r, cy), 15);
+    EXPECT_EQ(kernel.GetPixel(cx, cy - r), 15);
+    EXPECT_EQ(kernel.GetPixel(cx, cy + r), 15);
+    EXPECT_EQ(kernel.GetPixel(cx, cy - r - 1), 0);
+    ExpectClosedThinOutline(kernel, cx, cy, r, r);
+  }
+}
+
 TEST_F(Drawing, SetRGBPaletteRecoloursDrawnPixelsAtOnce) {
   Open640x480();
   kernel.PutPixel(5, 5, 4);

@@ -15,7 +15,7 @@ TEST_F(KernelSetup, ModesComeFromTheDriverTables) {
       {Oak16Driver(), 3, 640, 350, 16},
       {Oak16Driver(), 7, 1280, 1024, 16},
       {Vga16Driver(), 14, 960, 720, 16},
-      {Vga16Driver(), 20, kFreeFormatMode.width, kFreeFormatMode.height, 16},
+      {Vga16Driver(), 20, 1152, 864, 16},  // free format: the host's size, 1152 x 864 unless set
       {Vga16Driver(), 55, 1600, 1024, 16},
       {Vga256Driver(), 33, 512, 480, 256},
       {Vga256Driver(), 74, 1024, 1024, 256},
@@ -32,6 +32,42 @@ TEST_F(KernelSetup, ModesComeFromTheDriverTables) {
   EXPECT_EQ(Vga256Driver().ModeCount(), 81);
   EXPECT_EQ(Vga16Driver().ModeName(0), "VGA16");
   EXPECT_EQ(Oak16Driver().ModeName(4), "640x480, 16 Colors");
+  EXPECT_EQ(Vga256Driver().ModeName(26), "free format, 256 Colors");
+}
+
+TEST_F(KernelSetup, FreeFormatModesOpenAtTheHostsSizeWithinTheBounds) {
+  struct Case {
+    host::PictureSize asked, opened;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {1920, 1080}}, {{3840, 2160}, {3840, 2160}}, {{7680, 4320}, {7680, 4320}},
+      {{321, 200}, {321, 200}},     {{10240, 4320}, {7680, 4320}}, {{100, 50}, {320, 200}},
+  };
+  for (const Case& c : cases) {
+    host.freeFormat = c.asked;
+    for (const auto& [driver, mode] : {std::pair{&Vga16Driver(), 20}, {&Vga256Driver(), 26}}) {
+      Open(*driver, mode);
+      EXPECT_EQ(kernel.GetMaxX() + 1, c.opened.width) << driver->name;
+      EXPECT_EQ(kernel.GetMaxY() + 1, c.opened.height) << driver->name;
+      EXPECT_EQ(kernel.Frame().pixels.size(),
+                static_cast<std::size_t>(c.opened.width) * static_cast<std::size_t>(c.opened.height));
+    }
+  }
+  host.freeFormat = {640, 400};
+  Open(Vga256Driver(), 3);  // a table mode keeps its size whatever the host says
+  EXPECT_EQ(kernel.GetMaxX(), 639);
+  EXPECT_EQ(kernel.GetMaxY(), 479);
+}
+
+TEST_F(KernelSetup, TheFrameIsAllocatedOnlyWhenAModeNeedsMoreMemory) {
+  host.freeFormat = {3840, 2160};
+  Open(Vga256Driver(), 26);
+  const std::uint8_t* const pixels = kernel.Frame().pixels.data();
+  Open(Vga256Driver(), 26);  // every picture opens its mode again
+  EXPECT_EQ(kernel.Frame().pixels.data(), pixels);
+  Open(Vga256Driver(), 3);  // a smaller mode and back
+  Open(Vga256Driver(), 26);
+  EXPECT_EQ(kernel.Frame().pixels.data(), pixels);
 }
 
 TEST_F(KernelSetup, InitGraphResetsEveryStateItemAndClearsTheScreen) {

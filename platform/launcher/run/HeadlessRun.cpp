@@ -32,7 +32,7 @@ RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& b
   host::ClearStopSignal();
   std::ostringstream out;
   std::ostringstream errors;
-  headless::HeadlessHost host(out);
+  headless::HeadlessHost host(out, line->options.size.value_or(host::kDefaultFreeFormatSize));
   const RunRecord record = RunProgramOn(line->options, line->words, result.screen, host, body,
                                         makeKernel, errors, "program");
   host::ClearStopSignal();
