@@ -16,16 +16,19 @@ constexpr ResolutionCells kCellTable[] = {
     {1152, 900, {64, 48}}, {1280, 1024, {80, 64}}, {1280, 800, {64, 48}},
 };
 
-constexpr int kCellsAcross = 16;
-
 }  // namespace
 
-ChartCellSize ChartCellSizeFor(int width, int height) {
+ChartGrid::ChartGrid(int width, int height)
+    : width_(width),
+      height_(height),
+      pitch_{static_cast<std::int16_t>(width / kCells), static_cast<std::int16_t>(height / kCells)},
+      spread_(true) {
   for (const ResolutionCells& entry : kCellTable) {
-    if (entry.width == width && entry.height == height) return entry.cells;
+    if (entry.width == width && entry.height == height) {
+      pitch_ = entry.cells;
+      spread_ = false;
+    }
   }
-  return {static_cast<std::int16_t>(width / kCellsAcross),
-          static_cast<std::int16_t>(height / kCellsAcross)};
 }
 
 }  // namespace huepix

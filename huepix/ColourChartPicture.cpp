@@ -9,9 +9,9 @@ void HuePix::ColourChartPicture() {
   OpenGraphics(RequestedMode);
   ClearDevice();
   CircleRadius = static_cast<std::int16_t>(GetMaxY() / 2);
-  const ChartCellSize cells = ChartCellSizeFor(GetMaxX() + 1, GetMaxY() + 1);
-  CellWidth = cells.width;
-  CellHeight = cells.height;
+  const ChartGrid grid(GetMaxX() + 1, GetMaxY() + 1);
+  CellWidth = grid.Pitch().width;
+  CellHeight = grid.Pitch().height;
   if (GetMaxX() + 1 == 1280 && GetMaxY() + 1 == 1024) CircleRadius = 479;
   WidthText = NumberText(GetMaxX() + 1, 0, 4);
   HeightText = NumberText(GetMaxY() + 1, 0, 4);
@@ -19,12 +19,12 @@ void HuePix::ColourChartPicture() {
   SetColor(15);
   Rectangle(0, 0, GetMaxX(), GetMaxY());
   for (int k = 1; k <= 15; ++k) {
-    const int x = k * CellWidth;
+    const int x = grid.ColumnLine(k);
     MoveTo(x, 0);
     LineTo(x, GetMaxY());
   }
   for (int k = 1; k <= 15; ++k) {
-    const int y = k * CellHeight;
+    const int y = grid.RowLine(k);
     MoveTo(0, y);
     LineTo(GetMaxX(), y);
   }
@@ -33,7 +33,7 @@ void HuePix::ColourChartPicture() {
   for (int r = 0; r <= 15; ++r) {
     for (int c = 0; c <= 15; ++c) {
       SetFillStyle(1, 255 - 16 * r - c);
-      FloodFill((c + 1) * CellWidth - 6, 5 + r * CellHeight, 15);
+      FloodFill(grid.ColumnLine(c + 1) - 6, 5 + grid.RowLine(r), 15);
     }
   }
   ChartCaption();

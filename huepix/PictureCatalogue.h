@@ -12,6 +12,7 @@ namespace huepix {
 // function keys (the chart in the mode of each slot), the mode list's other pages and the
 // closing text. Without mode numbers only the usage screen.
 std::vector<exporter::CataloguePicture> PictureCatalogue(
-    std::span<const std::string> words, host::PictureSize freeFormat = host::kDefaultFreeFormatSize);
+    std::span<const std::string> words,
+    host::PictureSize freeFormat = host::kDefaultFreeFormatSize);
 
 }  // namespace huepix

@@ -47,7 +47,8 @@ const std::vector<ReferenceProgram>& ReferencePrograms() {
 
 void DrawReferencePictures(const ReferenceProgram& program,
                            const std::function<void(const DrawnPicture&)>& visit) {
-  const std::vector<exporter::CataloguePicture> catalogue = program.catalogue(program.words, host::kDefaultFreeFormatSize);
+  const std::vector<exporter::CataloguePicture> catalogue =
+      program.catalogue(program.words, host::kDefaultFreeFormatSize);
   const std::vector<exporter::PlannedPicture> plan =
       exporter::PlanExport(catalogue, host::kDefaultPace);
   for (const exporter::PlannedPicture& planned : plan) {

@@ -12,6 +12,7 @@ namespace svga {
 // function keys, the card screen's other pages, the ten colour pictures in every resolution the
 // command line gives them, and the closing text. Without mode numbers only the usage screen.
 std::vector<exporter::CataloguePicture> PictureCatalogue(
-    std::span<const std::string> words, host::PictureSize freeFormat = host::kDefaultFreeFormatSize);
+    std::span<const std::string> words,
+    host::PictureSize freeFormat = host::kDefaultFreeFormatSize);
 
 }  // namespace svga

@@ -30,8 +30,7 @@ std::string LastLine(std::string_view text) {
 }  // namespace
 
 PictureRunResult RunToPicture(const launcher::ProgramBody& body, std::span<const std::string> words,
-                              const std::string& keys, int pace,
-                              host::PictureSize freeFormat) {
+                              const std::string& keys, int pace, host::PictureSize freeFormat) {
   PictureRunResult result;
   host::HostOptions options;
   options.headless = true;

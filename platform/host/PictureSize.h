@@ -25,9 +25,9 @@ constexpr bool FreeFormatSizeAllowed(PictureSize size) {
 // The largest allowed size within `available` (a display larger than the bound shows the
 // picture centred), and never below the smallest.
 constexpr PictureSize FreeFormatSizeWithin(PictureSize available) {
-  return {std::clamp(available.width, kSmallestFreeFormatSize.width, kLargestFreeFormatSize.width),
-          std::clamp(available.height, kSmallestFreeFormatSize.height,
-                     kLargestFreeFormatSize.height)};
+  return {
+      std::clamp(available.width, kSmallestFreeFormatSize.width, kLargestFreeFormatSize.width),
+      std::clamp(available.height, kSmallestFreeFormatSize.height, kLargestFreeFormatSize.height)};
 }
 
 }  // namespace host

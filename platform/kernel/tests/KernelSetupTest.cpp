@@ -11,15 +11,11 @@ TEST_F(KernelSetup, ModesComeFromTheDriverTables) {
     int mode, width, height, colours;
   };
   const Case cases[] = {
-      {Oak16Driver(), 1, 320, 200, 16},
-      {Oak16Driver(), 3, 640, 350, 16},
-      {Oak16Driver(), 7, 1280, 1024, 16},
-      {Vga16Driver(), 14, 960, 720, 16},
+      {Oak16Driver(), 1, 320, 200, 16},      {Oak16Driver(), 3, 640, 350, 16},
+      {Oak16Driver(), 7, 1280, 1024, 16},    {Vga16Driver(), 14, 960, 720, 16},
       {Vga16Driver(), 20, 1152, 864, 16},  // free format: the host's size, 1152 x 864 unless set
-      {Vga16Driver(), 55, 1600, 1024, 16},
-      {Vga256Driver(), 33, 512, 480, 256},
-      {Vga256Driver(), 74, 1024, 1024, 256},
-      {Vga256Driver(), 81, 1024, 768, 256},
+      {Vga16Driver(), 55, 1600, 1024, 16},   {Vga256Driver(), 33, 512, 480, 256},
+      {Vga256Driver(), 74, 1024, 1024, 256}, {Vga256Driver(), 81, 1024, 768, 256},
   };
   for (const Case& c : cases) {
     Open(c.driver, c.mode);
@@ -40,7 +36,7 @@ TEST_F(KernelSetup, FreeFormatModesOpenAtTheHostsSizeWithinTheBounds) {
     host::PictureSize asked, opened;
   };
   const Case cases[] = {
-      {{1920, 1080}, {1920, 1080}}, {{3840, 2160}, {3840, 2160}}, {{7680, 4320}, {7680, 4320}},
+      {{1920, 1080}, {1920, 1080}}, {{3840, 2160}, {3840, 2160}},  {{7680, 4320}, {7680, 4320}},
       {{321, 200}, {321, 200}},     {{10240, 4320}, {7680, 4320}}, {{100, 50}, {320, 200}},
   };
   for (const Case& c : cases) {
@@ -49,8 +45,8 @@ TEST_F(KernelSetup, FreeFormatModesOpenAtTheHostsSizeWithinTheBounds) {
       Open(*driver, mode);
       EXPECT_EQ(kernel.GetMaxX() + 1, c.opened.width) << driver->name;
       EXPECT_EQ(kernel.GetMaxY() + 1, c.opened.height) << driver->name;
-      EXPECT_EQ(kernel.Frame().pixels.size(),
-                static_cast<std::size_t>(c.opened.width) * static_cast<std::size_t>(c.opened.height));
+      EXPECT_EQ(kernel.Frame().pixels.size(), static_cast<std::size_t>(c.opened.width) *
+                                                  static_cast<std::size_t>(c.opened.height));
     }
   }
   host.freeFormat = {640, 400};
