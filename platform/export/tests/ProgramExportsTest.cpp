@@ -77,6 +77,38 @@ TEST(ProgramExports, EveryCataloguedPictureIsWrittenAndOnTheContactSheet) {
   }
 }
 
+// --size gives the free-format modes their size: the files drawn in them are named with it.
+TEST(ProgramExports, FreeFormatPicturesTakeTheSizeOfSizeAndAreNamedWithIt) {
+  const TempFolder folder;
+  struct Case {
+    const Program& (*program)();
+    std::vector<std::string> words;
+    std::size_t freeFormatFiles;  // pictures drawn in mode 20 or 26
+  };
+  // svga 20 20 20 20: F7, F8 and F9 in mode 20, and the ten colour pictures there once (the
+  // running lines as three stills); huepix: F3 to F9 all in mode 26.
+  const Case cases[] = {{Svga, {"20", "20", "20", "20"}, 3 + 9 + 3},
+                        {Huepix, {"26", "26", "26", "26", "26", "26", "26"}, 7}};
+  for (const Case& c : cases) {
+    const std::string program(c.program().info.name);
+    std::vector<std::string> args = {"--size=1920x1080"};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const ProgramExport exported = ExportInto(c.program(), folder.Path(), args);
+    ASSERT_FALSE(exported.pictures.empty()) << program;
+    std::size_t panelFiles = 0;
+    for (const ExportedPicture& picture : exported.pictures) {
+      ASSERT_FALSE(picture.file.empty()) << program << ": " << picture.failure;
+      if (picture.file.find("-1920x1080.png") == std::string::npos) continue;
+      ++panelFiles;
+      const std::optional<PngFile> png = ReadPngFile(folder / program / picture.file);
+      ASSERT_TRUE(png) << picture.file;
+      EXPECT_EQ(png->width, 1920) << picture.file;
+      EXPECT_EQ(png->height, 1080) << picture.file;
+    }
+    EXPECT_EQ(panelFiles, c.freeFormatFiles) << program;
+  }
+}
+
 int WhiteRowCount(const PngFile& png, int x, int firstRow, int lastRow, int& lowest) {
   int count = 0;
   for (int y = firstRow; y <= lastRow; ++y) {

@@ -87,6 +87,47 @@ TEST(HostOptions, MalformedCommandLinesGiveOneLineOfReason) {
   }
 }
 
+TEST(HostOptions, SizeTakesWxHWithinTheFreeFormatBounds) {
+  const std::pair<std::string, PictureSize> good[] = {
+      {"1920x1080", {1920, 1080}},
+      {"3840x2160", {3840, 2160}},
+      {"320x200", {320, 200}},
+      {"7680x4320", {7680, 4320}},
+  };
+  for (const auto& [value, size] : good) {
+    std::string error;
+    const std::optional<CommandLine> line = Parse({"--size=" + value}, error);
+    ASSERT_TRUE(line) << value << ": " << error;
+    EXPECT_EQ(line->options.size, size) << value;
+  }
+  std::string error;
+  EXPECT_FALSE(Parse({}, error)->options.size) << "no --size: the default size";
+
+  const std::string refused[] = {
+      "319x200", "320x199",          "7681x4320",  "7680x4321",  "1920",        "1920x",
+      "x1080",   "1920X1080",        "-1920x1080", "+1920x1080", "1920x1080x2", " 1920x1080",
+      "0x0",     "99999999999x1080", "",           "1920x-1080",
+  };
+  for (const std::string& value : refused) {
+    EXPECT_FALSE(Parse({"--size=" + value}, error)) << value;
+    EXPECT_NE(error.find("320x200 to 7680x4320"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(Parse({"--size"}, error));
+
+  // --help names the bounds and the default as the host holds them.
+  const auto text = [](PictureSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+  };
+  for (const OptionRow& row : HostOptionRows()) {
+    if (row.name != "size") continue;
+    const std::string help = OptionHelp(row);
+    EXPECT_NE(help.find(text(kSmallestFreeFormatSize) + " to " + text(kLargestFreeFormatSize)),
+              std::string::npos)
+        << help;
+    EXPECT_NE(help.find("(default " + text(kDefaultFreeFormatSize) + ")"), std::string::npos);
+  }
+}
+
 TEST(HostOptions, TheReasonNamesTheCulprit) {
   std::string error;
   Parse({"--frobnicate=3"}, error);

@@ -58,6 +58,28 @@ TEST(RunProgram, MalformedCommandLinesGiveOneLineOnStderrAndExitCode2) {
   }
 }
 
+// The free-format size is the display's: --size goes only with a run or an export without one.
+TEST(RunProgram, SizeIsRefusedOnADisplay) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--size=1920x1080"},
+        {"--size=1920x1080", "--window"},
+        {"--size=1920x1080", "--list-modes"},
+        {"--size=1920x1080", "--headless", "--list-modes"}}) {
+    bool ran = false;
+    const Outcome outcome = Launch(args, [&](kernel::Kernel&, console::Console&) { ran = true; });
+    EXPECT_EQ(outcome.exitCode, 2) << args.back();
+    EXPECT_FALSE(ran);
+    EXPECT_NE(outcome.err.find("--size"), std::string::npos) << outcome.err;
+    EXPECT_EQ(Lines(outcome.err), 1) << outcome.err;
+  }
+  bool ran = false;
+  EXPECT_EQ(Launch({"--size=1920x1080", "--headless"},
+                   [&](kernel::Kernel&, console::Console&) { ran = true; })
+                .exitCode,
+            0);
+  EXPECT_TRUE(ran);
+}
+
 TEST(RunProgram, HelpAndVersion) {
   const launcher::ProgramBody nothing = [](kernel::Kernel&, console::Console&) {};
   const Outcome help = Launch({"--help", "4"}, nothing);
