@@ -90,18 +90,21 @@ TEST_P(FreeFormatChart, FillsThePanelWithSixteenEvenCellsEachWay) {
   }
 }
 
-TEST_P(FreeFormatChart, TheCircleIsRoundOnTheSquarePixels) {
-  // Radius half the height around the centre, in x as in y; the right end lies right of where
-  // the centre line ends (x = 1023), the bottom end below the vertical one (y = 758).
-  const int cx = (W() - 1) / 2;
-  const int cy = (H() - 1) / 2;
-  const int r = (H() - 1) / 2;
-  if (cx + r <= 1024 || cy + r <= 759) GTEST_SKIP() << "the centre cross covers the circle's ends";
-  EXPECT_EQ(Pixel(cx + r, cy), 15);
-  EXPECT_NE(Pixel(cx + r + 1, cy), 15);
-  EXPECT_NE(Pixel(cx + r - 1, cy), 15);
-  EXPECT_EQ(Pixel(cx, cy + r), 15);
-  EXPECT_NE(Pixel(cx, cy + r - 1), 15);
+// Radius half the height around the centre, in x as in y; on these panels the right end lies
+// right of where the centre line ends (x = 1023), the bottom end below the vertical one (758).
+TEST(FreeFormatChartCircle, IsRoundOnTheSquarePixels) {
+  for (const Panel panel : {Panel{1920, 1080}, Panel{3840, 2160}, Panel{1366, 768}}) {
+    SCOPED_TRACE(::testing::Message() << panel.width << "x" << panel.height);
+    const host::FrameBuffer frame = ChartOn(panel);
+    const int cx = (panel.width - 1) / 2;
+    const int cy = (panel.height - 1) / 2;
+    const int r = (panel.height - 1) / 2;
+    EXPECT_EQ(frame.At(cx + r, cy), 15);
+    EXPECT_NE(frame.At(cx + r + 1, cy), 15);
+    EXPECT_NE(frame.At(cx + r - 1, cy), 15);
+    EXPECT_EQ(frame.At(cx, cy + r), 15);
+    EXPECT_NE(frame.At(cx, cy + r - 1), 15);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, FreeFormatChart,

@@ -46,5 +46,27 @@ TEST(DisplayModesReport, ListsTheOfferedModesAndEveryDriverMode) {
             "   3  1280 x 1024  native\n");
 }
 
+TEST(DisplayModesReport, FreeFormatModesShowTheDisplaysOwnSize) {
+  // The free-format mode asks as 0 x 0; the display answers with its size.
+  const std::vector<PictureSize> driver = {{640, 480}, {0, 0}};
+  DisplayModes modes;
+  modes.display = "0 (panel)";
+  modes.offered = {{3840, 2160, 60}, {1920, 1080, 60}};
+  modes.freeFormat = {3840, 2160};
+  modes.showings = {{{1920, 1080, 60}, 1440, 1080}, {{3840, 2160, 60}, 3840, 2160}};
+  EXPECT_EQ(DisplayModesReport("VGA256", driver, modes),
+            "Display 0 (panel) offers:\n"
+            "  3840x2160 60 Hz, 1920x1080 60 Hz\n"
+            "Modes of the driver VGA256 in full screen:\n"
+            "   1   640 x 480   stretched to 1440 x 1080 in 1920x1080 60 Hz\n"
+            "   2  3840 x 2160  native (free format: the display's size)\n");
+  // A display beyond the bound shows the largest size centred.
+  modes.freeFormat = {7680, 4320};
+  modes.showings[1] = {{10240, 4320, 30}, 7680, 4320};
+  EXPECT_NE(DisplayModesReport("VGA256", driver, modes)
+                .find("   2  7680 x 4320  1:1, centred in 10240x4320 30 Hz (free format"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace host
