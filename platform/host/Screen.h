@@ -48,6 +48,8 @@ struct FrameBuffer {
   int width = 0;
   int height = 0;
   int colours = 16;  // 16 or 256
+  // A free-format mode: its size is the display's, and it is shown one to one on square pixels.
+  bool freeFormat = false;
   std::vector<std::uint8_t> pixels;
   std::array<Rgb6, 256> palette{};
 

@@ -160,7 +160,7 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   // A frame of this size that is blank already (ClearDevice before InitGraph) stays as it is;
   // otherwise the memory is reused (assign keeps the capacity), so only a larger mode allocates.
   if (!frameBlank_ || frame.pixels.size() != pixels) frame.pixels.assign(pixels, 0);
-  squarePixels_ = freeFormat;
+  frame.freeFormat = freeFormat;
   if (image.colours == 256) {
     frame.palette = DefaultPalette256();
   } else {
@@ -226,7 +226,7 @@ int Kernel::GetMaxX() const { return screen_.graphics.width - 1; }
 int Kernel::GetMaxY() const { return screen_.graphics.height - 1; }
 
 double Kernel::AspectFactor() const {
-  if (squarePixels_ || screen_.graphics.width == 0) return 1.0;
+  if (screen_.graphics.freeFormat || screen_.graphics.width == 0) return 1.0;
   return 4.0 / 3.0 * screen_.graphics.height / screen_.graphics.width;
 }
 
@@ -318,9 +318,10 @@ void Kernel::Circle(int x, int y, int radius) {
   // y radius = r * 4/3 * height / width, rounded; r on the square pixels of the free format
   const long long w = std::max(1, screen_.graphics.width);
   const long long h = screen_.graphics.height;
-  const long ry = squarePixels_ ? rx
-                                : static_cast<long>(std::min<long long>(
-                                      (rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
+  const long ry = screen_.graphics.freeFormat
+                      ? rx
+                      : static_cast<long>(std::min<long long>(
+                            (rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
   Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
   DrawEllipse(raster, x, y, rx, ry, colour);

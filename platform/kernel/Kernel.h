@@ -127,7 +127,6 @@ class Kernel {
   // Set while every pixel is 0 since InitGraph or ClearDevice, so that the ClearDevice that
   // follows InitGraph in most pictures does not write the frame a second time.
   bool frameBlank_ = false;
-  bool squarePixels_ = false;  // the mode open is a free-format one
   DrawingState state_;
   FloodFiller filler_;
   std::vector<std::uint8_t> columnMask_;  // VerticalLineGroups' scratch row

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host/DisplayModes.h"
+#include "platform/sdl/FreeFormatShowing.h"
 #include "platform/sdl/ModeChoice.h"
 #include "platform/sdl/OfferedModes.h"
 #include "platform/sdl/PictureArea.h"
@@ -38,6 +39,22 @@ PictureShowing ShowingOf(PictureSize picture, std::span<const sdl::OfferedMode> 
   return {mode, area.width, area.height};
 }
 
+// As the full-screen window shows a free-format picture of `size`: in the mode chosen for it
+// (the preferred one, of exactly that size) or the desktop's, one to one.
+PictureShowing FreeFormatShowing(PictureSize size, std::span<const sdl::OfferedMode> offered,
+                                 const SDL_DisplayMode& desktop, bool modeset) {
+  DisplayMode mode{desktop.w, desktop.h, desktop.refresh_rate};
+  if (modeset) {
+    if (const std::optional<sdl::OfferedMode> chosen =
+            sdl::ChooseMode(offered, size.width, size.height, desktop.refresh_rate)) {
+      mode = FromOffered(*chosen);
+    }
+  }
+  const sdl::Area area =
+      sdl::FreeFormatArea(mode.width, mode.height, {size.width, size.height}, false);
+  return {mode, area.width, area.height};
+}
+
 }  // namespace
 
 std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::string_view program,
@@ -64,14 +81,12 @@ std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::s
   }
   SDL_DisplayMode desktop{};
   SDL_GetDesktopDisplayMode(options.display, &desktop);
-  // The free-format modes take the desktop's mode, one to one, centred where it is larger than
-  // they can be.
-  modes.freeFormat = FreeFormatSizeWithin({desktop.w, desktop.h});
+  // The free-format modes take the monitor's preferred mode (the desktop's without switching),
+  // one to one, centred where it is larger than they can be.
+  modes.freeFormat = sdl::FullScreenFreeFormatSize(options.display, modeset);
   for (const PictureSize picture : pictures) {
     if (picture == PictureSize{}) {
-      modes.showings.push_back({{desktop.w, desktop.h, desktop.refresh_rate},
-                                modes.freeFormat.width,
-                                modes.freeFormat.height});
+      modes.showings.push_back(FreeFormatShowing(modes.freeFormat, offered, desktop, modeset));
       continue;
     }
     modes.showings.push_back(ShowingOf(picture, offered, desktop, modeset));

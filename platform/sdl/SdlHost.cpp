@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/host/StopSignal.h"
+#include "platform/sdl/FreeFormatShowing.h"
 
 namespace sdl {
 namespace {
@@ -88,9 +89,12 @@ bool SdlHost::OpenWindow() {
 bool SdlHost::ShowMode(const host::Screen& screen) {
   // The text screen opens no window: it is echoed to the terminal until graphics shows.
   if (screen.mode == host::VideoMode::Text && window_ == nullptr) return true;
+  const bool freeFormat = screen.mode == host::VideoMode::Graphics && screen.graphics.freeFormat;
   if (window_ == nullptr) {
     if (!OpenWindow()) return false;
+    window_->SetFreeFormat(freeFormat);
   } else {
+    window_->SetFreeFormat(freeFormat);
     window_->SetPictureSize(PictureSize());
   }
   Pump();
@@ -98,6 +102,11 @@ bool SdlHost::ShowMode(const host::Screen& screen) {
   // The picture is drawn from now on; the next present shows it.
   if (keyDownTicks_) pictureBegun_ = true;
   return true;
+}
+
+host::PictureSize SdlHost::FreeFormatSize() const {
+  if (window_ != nullptr) return window_->FreeFormatSize();
+  return FreeFormatSizeBeforeWindow(setup_.windowed, setup_.modeset, setup_.display);
 }
 
 void SdlHost::CloseGraphics() {

@@ -33,6 +33,7 @@ class SdlHost : public host::Host {
   std::int64_t NowMicros() const override;
   void WaitUntil(std::int64_t micros) override;
   bool ShowMode(const host::Screen& screen) override;
+  host::PictureSize FreeFormatSize() const override;
   void CloseGraphics() override;
   void Present() override;
   bool TakeRealKeys(host::KeyQueue& queue, bool wait) override;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/FreeFormatShowing.h"
 #include "platform/sdl/ModeChoice.h"
 #include "platform/sdl/OfferedModes.h"
 #include "platform/sdl/X11FullScreen.h"
@@ -138,7 +139,7 @@ Uint32 Window::Id() const { return SDL_GetWindowID(window_); }
 void Window::SetPictureSize(Size picture) {
   picture_ = picture;
   if (setup_.windowed) {
-    if (userSized_) return;
+    if (userSized_ || freeFormat_) return;
     const Size size = FittingWindowSize(picture, setup_.display);
     int width = 0;
     int height = 0;
@@ -202,11 +203,20 @@ Area Window::PictureAreaNow() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (freeFormat_) return FreeFormatArea(width, height, picture_, setup_.windowed);
   // A display switched to the picture's own mode shows it whole: the monitor gives it its shape.
   if (!setup_.windowed && setup_.modeset && width == picture_.width && height == picture_.height) {
     return {0, 0, width, height};
   }
   return FourByThreeArea(width, height);
+}
+
+host::PictureSize Window::FreeFormatSize() const {
+  if (!setup_.windowed) return FullScreenFreeFormatSize(setup_.display, setup_.modeset);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return host::FreeFormatSizeWithin({width, height});
 }
 
 void Window::Present(const std::uint8_t* pixels, int width, int height,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/PictureSize.h"
 #include "platform/sdl/PaletteExpansion.h"
 #include "platform/sdl/PictureArea.h"
 #include "platform/sdl/X11FullScreen.h"
@@ -34,6 +35,13 @@ class Window {
   // Prepares the screen for pictures of this size: a display mode that holds it, or in a window
   // a window size that shows it whole (until the user resizes the window).
   void SetPictureSize(Size picture);
+
+  // Whether the pictures from now on are free-format ones: shown one to one in their own shape
+  // (FreeFormatArea), and in a window of the window's size, so the window keeps its size.
+  void SetFreeFormat(bool freeFormat) { freeFormat_ = freeFormat; }
+  // The size a free-format mode opened now takes: the window's, in pixels; full screen the
+  // monitor's (FullScreenFreeFormatSize).
+  host::PictureSize FreeFormatSize() const;
 
   // Shows `width` x `height` colour numbers (rows `width` apart) through `colours`, now.
   void Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours);
@@ -71,6 +79,7 @@ class Window {
   Size picture_;
   Size requested_;  // the window size last asked for
   bool userSized_ = false;
+  bool freeFormat_ = false;
   int presentCount_ = 0;
   bool cpuScaling_ = false;   // the renderer is software: spread the pixels while expanding
   std::vector<int> columns_;  // source column of each output column

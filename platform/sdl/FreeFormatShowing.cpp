@@ -1,0 +1,62 @@
+#include "platform/sdl/FreeFormatShowing.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/sdl/PreferredMode.h"
+
+namespace sdl {
+
+Area FreeFormatArea(int width, int height, Size picture, bool scale) {
+  if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0) return {};
+  Area area{0, 0, picture.width, picture.height};
+  if (scale || picture.width > width || picture.height > height) {
+    // Width-bound where width / picture.width <= height / picture.height.
+    if (static_cast<long long>(width) * picture.height <=
+        static_cast<long long>(height) * picture.width) {
+      area.width = width;
+      area.height =
+          static_cast<int>(static_cast<long long>(picture.height) * width / picture.width);
+    } else {
+      area.height = height;
+      area.width =
+          static_cast<int>(static_cast<long long>(picture.width) * height / picture.height);
+    }
+    area.width = std::max(area.width, 1);
+    area.height = std::max(area.height, 1);
+  }
+  area.x = (width - area.width) / 2;
+  area.y = (height - area.height) / 2;
+  return area;
+}
+
+host::PictureSize FullScreenFreeFormatSize(int display, bool modeset) {
+  SDL_DisplayMode desktop{};
+  host::PictureSize size = host::kDefaultFreeFormatSize;
+  if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    size = {desktop.w, desktop.h};
+  }
+  if (modeset) {
+    if (const std::optional<OfferedMode> preferred = PreferredMode(display)) {
+      size = {preferred->width, preferred->height};
+    }
+  }
+  return host::FreeFormatSizeWithin(size);
+}
+
+host::PictureSize FreeFormatSizeBeforeWindow(bool windowed, bool modeset, int display) {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "KMSDRM" && windowed) return FullScreenFreeFormatSize(display, false);
+  if (!windowed) return FullScreenFreeFormatSize(display, modeset && driver != "wayland");
+  const host::PictureSize wanted = host::kDefaultFreeFormatSize;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return wanted;
+  }
+  const Area fit = FreeFormatArea(usable.w, usable.h, {wanted.width, wanted.height}, false);
+  return host::FreeFormatSizeWithin({fit.width, fit.height});
+}
+
+}  // namespace sdl

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/sdl/ModeChoice.h"
+
+namespace sdl {
+
+// The mode the monitor of SDL's `display` says it prefers (a panel's native resolution), where
+// the display system tells it: on X11 the RandR output's first preferred mode. Nothing where it
+// is not known.
+std::optional<OfferedMode> PreferredMode(int display);
+
+}  // namespace sdl
