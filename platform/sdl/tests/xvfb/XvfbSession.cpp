@@ -136,7 +136,8 @@ std::filesystem::path FindOnPath(const std::string& name) {
   return {};
 }
 
-XvfbSession::XvfbSession(const std::filesystem::path& folder) : folder_(folder) {
+XvfbSession::XvfbSession(const std::filesystem::path& folder, const std::string& screen)
+    : folder_(folder) {
   for (const char* tool : {"Xvfb", "xdotool", "import"}) {
     if (FindOnPath(tool).empty()) {
       error_ = std::string(tool) + " is not installed (Debian packages xvfb, xdotool, imagemagick)";
@@ -155,7 +156,7 @@ XvfbSession::XvfbSession(const std::filesystem::path& folder) : folder_(folder) 
                                          std::to_string(ends[1]),
                                          "-screen",
                                          "0",
-                                         "1600x1200x24",
+                                         screen + "x24",
                                          "-nolisten",
                                          "tcp",
                                          "-noreset"};

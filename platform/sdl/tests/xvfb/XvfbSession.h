@@ -42,12 +42,13 @@ struct RgbPicture {
 // A binary PPM file (as `import` writes it), or nothing.
 std::optional<RgbPicture> ReadPpm(const std::filesystem::path& file);
 
-// An X server of its own (Xvfb, 1600 x 1200, 24 bit) for one test, with the tools to type into
-// and capture its windows.
+// An X server of its own (Xvfb, 24 bit, 1600 x 1200 unless given) for one test, with the tools
+// to type into and capture its windows.
 class XvfbSession {
  public:
   // Starts the server; on failure `error` says why and the session is not usable.
-  explicit XvfbSession(const std::filesystem::path& folder);
+  explicit XvfbSession(const std::filesystem::path& folder,
+                       const std::string& screen = "1600x1200");
   ~XvfbSession();
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
