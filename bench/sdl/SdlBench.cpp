@@ -1,6 +1,7 @@
 // One present of a 1280 x 1024 frame on the SDL host into a window of that size, beside
-// expanding that frame to 32-bit pixels once through the palette. Runs on SDL's dummy video
-// driver unless SDL_VIDEODRIVER names another.
+// expanding that frame to 32-bit pixels once through the palette; the same for a free-format
+// 3840 x 2160 frame shown one to one (target 1.5 x). Runs on SDL's dummy video driver unless
+// SDL_VIDEODRIVER names another.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -18,16 +19,18 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
+constexpr int kPanelWidth = 3840;
+constexpr int kPanelHeight = 2160;
 
-host::FrameBuffer Frame() {
+host::FrameBuffer Frame(int width = kWidth, int height = kHeight) {
   host::FrameBuffer frame;
-  frame.width = kWidth;
-  frame.height = kHeight;
-  frame.pixels.resize(static_cast<std::size_t>(kWidth * kHeight));
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      frame.pixels[static_cast<std::size_t>(y * kWidth + x)] =
-          static_cast<std::uint8_t>((x / 8 + y / 8) % 16);
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      frame.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] = static_cast<std::uint8_t>((x / 8 + y / 8) % 16);
     }
   }
   for (std::size_t n = 0; n < 16; ++n) {
@@ -36,17 +39,20 @@ host::FrameBuffer Frame() {
   return frame;
 }
 
-void ExpandOnce(benchmark::State& state) {
-  const host::FrameBuffer frame = Frame();
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(kWidth * kHeight));
+void ExpandOnce(benchmark::State& state, int width, int height) {
+  const host::FrameBuffer frame = Frame(width, height);
+  std::vector<std::uint32_t> out(frame.pixels.size());
   for (auto _ : state) {
-    sdl::ExpandPixels(frame.pixels.data(), kWidth, kHeight, sdl::ExpandPalette(frame.palette),
-                      out.data(), kWidth * 4);
+    sdl::ExpandPixels(frame.pixels.data(), width, height, sdl::ExpandPalette(frame.palette),
+                      out.data(), width * 4);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(ExpandOnce)->Name("sdl/baseline expand 1280x1024 to 32-bit through the palette");
+BENCHMARK_CAPTURE(ExpandOnce, Card, kWidth, kHeight)
+    ->Name("sdl/baseline expand 1280x1024 to 32-bit through the palette");
+BENCHMARK_CAPTURE(ExpandOnce, Panel, kPanelWidth, kPanelHeight)
+    ->Name("sdl-panel/baseline expand 3840x2160 to 32-bit through the palette");
 
 void PresentOnce(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -80,5 +86,42 @@ void PresentOnce(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(PresentOnce)->Name("sdl/present 1280x1024 in a 1280x1024 window");
+
+// A free-format frame in a window of its own size: shown one to one, as full screen on a panel
+// of that size (the dummy display itself is smaller).
+void PresentPanel(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  {
+    const host::FrameBuffer frame = Frame(kPanelWidth, kPanelHeight);
+    std::string error;
+    sdl::WindowSetup setup;
+    setup.windowed = true;
+    const std::unique_ptr<sdl::Window> window =
+        sdl::Window::Open(setup, {kPanelWidth, kPanelHeight}, error);
+    if (!window) {
+      state.SkipWithError(error.c_str());
+    } else {
+      SDL_SetWindowSize(window->Handle(), kPanelWidth, kPanelHeight);
+      window->NoteResized(kPanelWidth, kPanelHeight);
+      window->SetFreeFormat(true);
+      window->SetPictureSize({kPanelWidth, kPanelHeight});
+      const sdl::Area area = window->PictureAreaNow();
+      if (area.width != kPanelWidth || area.height != kPanelHeight) {
+        state.SkipWithError("the frame is not shown one to one");
+      }
+      for (auto _ : state) {
+        window->Present(frame.pixels.data(), kPanelWidth, kPanelHeight,
+                        sdl::ExpandPalette(frame.palette));
+      }
+      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName());
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(PresentPanel)->Name("sdl-panel/present 3840x2160 one to one (target 1.5x)");
 
 }  // namespace
