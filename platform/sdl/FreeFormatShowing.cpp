@@ -38,12 +38,14 @@ host::PictureSize FullScreenFreeFormatSize(int display, bool modeset) {
   if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
     size = {desktop.w, desktop.h};
   }
-  if (modeset) {
-    if (const std::optional<OfferedMode> preferred = PreferredMode(display)) {
-      size = {preferred->width, preferred->height};
-    }
-  }
-  return host::FreeFormatSizeWithin(size);
+  const std::optional<OfferedMode> preferred =
+      modeset ? PreferredMode(display) : std::optional<OfferedMode>();
+  if (preferred) size = {preferred->width, preferred->height};
+  const host::PictureSize within = host::FreeFormatSizeWithin(size);
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "free format on display %d: %dx%d, the %s mode %dx%d",
+               display, within.width, within.height, preferred ? "preferred" : "desktop",
+               size.width, size.height);
+  return within;
 }
 
 host::PictureSize FreeFormatSizeBeforeWindow(bool windowed, bool modeset, int display) {
