@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev libsdl2-dev libasound2-dev libx11-dev libxrandr-dev
+  libpng-dev zlib1g-dev libsdl2-dev libasound2-dev
   hershey-fonts-data console-data console-setup-linux
   xvfb xdotool imagemagick scdoc lintian
   libx11-dev libxrandr-dev x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy openbox

@@ -32,20 +32,22 @@ Area FreeFormatArea(int width, int height, Size picture, bool scale) {
   return area;
 }
 
-host::PictureSize FullScreenFreeFormatSize(int display, bool modeset) {
+host::PictureSize FreeFormatSizeWith(int display, std::optional<OfferedMode> preferred) {
   SDL_DisplayMode desktop{};
   host::PictureSize size = host::kDefaultFreeFormatSize;
   if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
     size = {desktop.w, desktop.h};
   }
-  const std::optional<OfferedMode> preferred =
-      modeset ? PreferredMode(display) : std::optional<OfferedMode>();
   if (preferred) size = {preferred->width, preferred->height};
   const host::PictureSize within = host::FreeFormatSizeWithin(size);
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "free format on display %d: %dx%d, the %s mode %dx%d",
                display, within.width, within.height, preferred ? "preferred" : "desktop",
                size.width, size.height);
   return within;
+}
+
+host::PictureSize FullScreenFreeFormatSize(int display, bool modeset) {
+  return FreeFormatSizeWith(display, modeset ? PreferredMode(display) : std::nullopt);
 }
 
 host::PictureSize FreeFormatSizeBeforeWindow(bool windowed, bool modeset, int display) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/host/PictureSize.h"
+#include "platform/sdl/ModeChoice.h"
 #include "platform/sdl/PictureArea.h"
 
 namespace sdl {
@@ -16,6 +19,9 @@ Area FreeFormatArea(int width, int height, Size picture, bool scale);
 // preferred mode when the host switches modes, else the desktop's mode; held within the
 // free-format bounds.
 host::PictureSize FullScreenFreeFormatSize(int display, bool modeset);
+// The same with the preferred mode known (or known to be unknown): `preferred`, else the
+// desktop's mode.
+host::PictureSize FreeFormatSizeWith(int display, std::optional<OfferedMode> preferred);
 
 // The size a free-format mode takes when it opens the first window: full screen as above
 // (`windowed` is full screen on the bare console, and Wayland never switches modes); a new

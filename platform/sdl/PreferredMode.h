@@ -8,7 +8,8 @@ namespace sdl {
 
 // The mode the monitor of SDL's `display` says it prefers (a panel's native resolution), where
 // the display system tells it: on X11 the RandR output's first preferred mode. Nothing where it
-// is not known.
+// is not known. Asks the X server anew; a full-screen window that switches the monitor asks
+// its own RandR output instead (X11FullScreen::PreferredMode).
 std::optional<OfferedMode> PreferredMode(int display);
 
 }  // namespace sdl

@@ -61,6 +61,10 @@ std::unique_ptr<RandrOutput> RandrOutput::Find(const Area& bounds, std::string& 
             found->modes_.push_back(
                 {static_cast<std::uint32_t>(mode.id),
                  {static_cast<int>(mode.width), static_cast<int>(mode.height), RefreshOf(mode)}});
+            // The output lists its preferred modes first.
+            if (m < output->npreferred && !found->preferred_) {
+              found->preferred_ = found->modes_.back().offered;
+            }
           }
         }
       }

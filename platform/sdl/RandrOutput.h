@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class RandrOutput {
 
   // The modes the output offers, largest first.
   std::vector<OfferedMode> Modes() const;
+  // The mode the monitor prefers (its native one), if it names one.
+  std::optional<OfferedMode> Preferred() const { return preferred_; }
   // The mode in force now.
   OfferedMode Current() const;
   // Switches the CRTC to the offered mode. False (and the mode unchanged) if the server refused.
@@ -49,6 +52,7 @@ class RandrOutput {
   CrtcSetting original_;
   CrtcSetting current_;
   bool switched_ = false;
+  std::optional<OfferedMode> preferred_;
 };
 
 }  // namespace sdl

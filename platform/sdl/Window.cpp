@@ -212,6 +212,9 @@ Area Window::PictureAreaNow() const {
 }
 
 host::PictureSize Window::FreeFormatSize() const {
+  // A monitor that the host switches itself (X11) is asked through its own output: SDL does
+  // not see those switches.
+  if (x11_ && x11_->Switches()) return FreeFormatSizeWith(setup_.display, x11_->PreferredMode());
   if (!setup_.windowed) return FullScreenFreeFormatSize(setup_.display, setup_.modeset);
   int width = 0;
   int height = 0;

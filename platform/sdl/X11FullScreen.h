@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/PictureArea.h"
 #include "platform/sdl/RandrOutput.h"
@@ -27,6 +28,10 @@ class X11FullScreen {
   // size.
   void Cover(SDL_Window* window, SDL_Renderer* renderer) const;
   int RefreshHz() const;
+  // The monitor's preferred mode, where RandR names one (only with mode switching).
+  std::optional<OfferedMode> PreferredMode() const {
+    return output_ ? output_->Preferred() : std::nullopt;
+  }
   bool Switches() const { return output_ != nullptr; }
 
  private:
