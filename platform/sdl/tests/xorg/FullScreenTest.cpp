@@ -62,9 +62,10 @@ std::string XdotoolKey(const std::string& token) {
 // size where the server offers it, else the smallest 4:3 mode that holds the picture.
 OutputMode ModeForPicture(int width, int height) {
   static const std::map<std::pair<int, int>, OutputMode> rule = {
-      {{320, 200}, {640, 480}}, {{640, 200}, {640, 480}},   {{640, 350}, {640, 350}},
-      {{640, 400}, {640, 400}}, {{640, 480}, {640, 480}},   {{720, 400}, {720, 400}},
-      {{800, 600}, {800, 600}}, {{1024, 768}, {1024, 768}}, {{1280, 1024}, {1280, 1024}}};
+      {{320, 200}, {640, 480}},    {{640, 200}, {640, 480}},   {{640, 350}, {640, 350}},
+      {{640, 400}, {640, 400}},    {{640, 480}, {640, 480}},   {{720, 400}, {720, 400}},
+      {{800, 600}, {800, 600}},    {{1024, 768}, {1024, 768}}, {{1280, 1024}, {1280, 1024}},
+      {{1920, 1080}, {1920, 1080}}};
   const auto found = rule.find({width, height});
   return found != rule.end() ? found->second : OutputMode{};
 }
@@ -74,6 +75,7 @@ struct ProgramRun {
   std::vector<std::string> words;  // options and command words
   std::string keys;
   int exitCode = 0;
+  std::vector<std::string> headlessOptions = {};  // of the headless run alone (--size)
 };
 
 class FullScreen : public ::testing::TestWithParam<bool> {
@@ -96,6 +98,7 @@ class FullScreen : public ::testing::TestWithParam<bool> {
     std::filesystem::remove_all(shots);
     std::vector<std::string> argv = {run.program, "--headless", "--keys=" + run.keys,
                                      "--shots=" + shots.string()};
+    argv.insert(argv.end(), run.headlessOptions.begin(), run.headlessOptions.end());
     for (const std::string& word : run.words) {
       if (word.rfind("--", 0) != 0) argv.push_back(word);
     }
@@ -208,6 +211,21 @@ TEST_P(FullScreen, HuepixChartInSixModes) {
                        0};
   const std::vector<OutputMode> changes = ExpectSameAsHeadless(run);
   EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run)));
+}
+
+TEST_P(FullScreen, TheFreeFormatChartTakesThePreferredModeOneToOneWhateverTheDesktopsMode) {
+  // The desktop at 1280 x 1024; the monitor prefers 1920 x 1080 (the first modeline).
+  ASSERT_TRUE(server_->Tool({"xrandr", "--output", "DUMMY0", "--mode", "1280x1024"}));
+  const OutputMode desktop{1280, 1024};
+  ASSERT_EQ(server_->WaitForMode("DUMMY0", desktop, 10s), desktop);
+  const Child listing = Start({HUEPIX_PATH, {"--list-modes"}, "", 0});
+  EXPECT_EQ(xvfb::WaitForExit(listing, 20s), 0) << ReadFile(listing.err);
+  EXPECT_NE(ReadFile(listing.out).find("  26  1920 x 1080  native (free format"), std::string::npos)
+      << ReadFile(listing.out);
+  const ProgramRun run{
+      HUEPIX_PATH, {"26", "26", "26", "26", "26", "26", "26"}, "F3 a Esc", 0, {"--size=1920x1080"}};
+  const std::vector<OutputMode> changes = ExpectSameAsHeadless(run, "DUMMY0", desktop);
+  EXPECT_EQ(Describe(changes), "640x480 1920x1080 640x480 1280x1024 ");
 }
 
 TEST_P(FullScreen, WithoutModeSwitchingThePictureIsInTheDesktopsFourByThreeArea) {
