@@ -1,6 +1,7 @@
 // Draw time of every screen and picture against a memset of its frame, measured alternately
-// (bench/common/FrameRatio.h), the colour pictures at 640 x 480 and 1280 x 1024; and time and
-// memory of long key runs beside a short one.
+// (bench/common/FrameRatio.h), the colour pictures at 640 x 480 and 1280 x 1024 and in the
+// free-format mode 20 on a 3840 x 2160 panel; and time and memory of long key runs beside a
+// short one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -23,6 +24,7 @@ struct Program {
     kernel.RegisterBGIfont(graphics::SmallFontImage());
     kernel.RegisterBGIfont(graphics::EuroFontImage());
     svga.ResolutionModes = {1, 2, 3, 4, 5, 6, 7};
+    host.freeFormat = {3840, 2160};  // the size mode 20 opens at
   }
   // Screens that wait for a key end here, once drawn: there are no keys.
   void Draw(void (svga::Svga::*picture)()) {
@@ -93,6 +95,13 @@ const bool kRegistered = [] {
       Picture("Right x" + std::to_string(index) + " " + colour.name, colour.picture, colour.target,
               mode);
     }
+  }
+  // Mode 20 on a panel: every colour picture within 10 x.
+  int index = 0;
+  for (const ColourPicture& colour : colourPictures) {
+    ++index;
+    Picture("Right x" + std::to_string(index) + " " + colour.name + " (mode 20)", colour.picture,
+            kPicture, 20);
   }
   return true;
 }();
