@@ -35,4 +35,13 @@ Size WindowSizeFor(int width, int height) {
   return {boxWidth, boxWidth / 4 * 3};
 }
 
+Size WindowSizeWithin(Size picture, Size room, const Borders& frame) {
+  const Size size = WindowSizeFor(picture.width, picture.height);
+  const int width = std::max(room.width - frame.left - frame.right, 1);
+  const int height = std::max(room.height - frame.top - frame.bottom, 1);
+  if (size.width <= width && size.height <= height) return size;
+  const Area fit = FourByThreeArea(std::min(size.width, width), std::min(size.height, height));
+  return {fit.width, fit.height};
+}
+
 }  // namespace sdl

@@ -27,4 +27,16 @@ struct Size {
 };
 Size WindowSizeFor(int width, int height);
 
+// The widths of a window's frame: title bar and borders.
+struct Borders {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+};
+
+// WindowSizeFor the picture, made smaller (still 4:3) where the window with its frame would not
+// fit into `room`, the usable part of the display.
+Size WindowSizeWithin(Size picture, Size room, const Borders& frame);
+
 }  // namespace sdl

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <ostream>
@@ -14,9 +15,18 @@ namespace {
 
 // Waits in slices of this length, so that a noted SIGINT or SIGTERM is seen soon.
 constexpr std::int64_t kWakeMicros = 25000;
-// The last stretch of a wait is slept precisely, then spun, rather than waited for events.
+// The last stretch of a wait is slept precisely rather than waited for events; a very short
+// rest is spun.
 constexpr std::int64_t kPreciseMicros = 2000;
 constexpr std::int64_t kSpinMicros = 100;
+// Refreshes between two looks at a screen that stays still, at most.
+constexpr std::int64_t kMaxLookSpacing = 8;
+// Sleeps end this close to their deadline: a paced poll needs no spinning to keep its time.
+constexpr unsigned long kTimerSlackNanos = 1000;
+// Events are fetched at most this often while the program runs (a blocking wait gets them at
+// once), and waits shorter than this are slept without waking for events.
+constexpr std::int64_t kPumpMicros = 10000;
+constexpr std::int64_t kEventWaitMicros = 6000;
 // A present is due a little before a whole refresh has passed, so that vsync waits only briefly.
 constexpr std::int64_t kPresentEarlyMicros = 2000;
 
@@ -29,7 +39,9 @@ SdlHost::SdlHost(const WindowSetup& setup, const host::Screen& screen, std::ostr
       echo_(echo),
       errors_(errors),
       start_(std::chrono::steady_clock::now()),
-      text_(font) {}
+      text_(font) {
+  prctl(PR_SET_TIMERSLACK, kTimerSlackNanos);
+}
 
 SdlHost::~SdlHost() { window_.reset(); }
 
@@ -47,18 +59,37 @@ void SdlHost::WaitForEvent(std::int64_t micros, std::int64_t sliceMicros) {
 }
 
 void SdlHost::WaitUntil(std::int64_t micros) {
+  NoteWait();
   while (true) {
-    const std::int64_t remaining = micros - NowMicros();
-    if (remaining <= 0 || host::PendingStopCode() != 0) return;
-    if (remaining <= kPreciseMicros) break;
+    // Every wait, however short, shows a changed screen once a refresh has passed.
+    const std::int64_t lookDue = PresentIfDue();
+    const std::int64_t now = NowMicros();
+    if (micros <= now || host::PendingStopCode() != 0) return;
+    if (lookDue >= 0 && lookDue < micros) {
+      // Until the due look (events meanwhile), then on with the wait.
+      if (lookDue - now >= 1000) {
+        Pump();
+        WaitForEvent(lookDue, kWakeMicros);
+      } else {
+        std::this_thread::sleep_until(start_ + std::chrono::microseconds(lookDue));
+      }
+      continue;
+    }
+    // Events until shortly before the end, the end itself by the clock; a short wait (a paced
+    // poll's) is slept whole, its events fetched before.
+    if (micros - now < kEventWaitMicros) {
+      Pump();
+      break;
+    }
     Pump();
-    PresentIfDue();
     WaitForEvent(micros - kPreciseMicros, kWakeMicros);
   }
-  // The rest, often a few microseconds of a counting loop, by the clock.
+  // The rest by the clock: slept (the timer slack is small, see the constructor), or spun when
+  // it is as short as a counting loop's few microseconds.
   const auto deadline = start_ + std::chrono::microseconds(micros);
   if (micros - NowMicros() > kSpinMicros) {
-    std::this_thread::sleep_until(deadline - std::chrono::microseconds(kSpinMicros));
+    std::this_thread::sleep_until(deadline);
+    return;
   }
   while (std::chrono::steady_clock::now() < deadline) {
   }
@@ -98,7 +129,9 @@ bool SdlHost::ShowMode(const host::Screen& screen) {
     window_->SetPictureSize(PictureSize());
   }
   Pump();
-  PresentNow();
+  // Shown at the program's next wait, drawn: a picture opened and drawn without a wait in
+  // between appears in one present, without the cleared screen first.
+  presentForced_ = true;
   // The picture is drawn from now on; the next present shows it.
   if (keyDownTicks_) pictureBegun_ = true;
   return true;
@@ -111,13 +144,14 @@ host::PictureSize SdlHost::FreeFormatSize() const {
 
 void SdlHost::CloseGraphics() {
   window_.reset();
-  presentWanted_ = false;
+  presented_.Forget();
+  presentForced_ = false;
+  lastLook_ = -1;
 }
 
 void SdlHost::Present() {
   if (window_ == nullptr) return;
-  presentWanted_ = true;
-  Pump();
+  NoteWait();
   PresentIfDue();
 }
 
@@ -125,22 +159,40 @@ bool SdlHost::CursorShownAt(std::int64_t micros) const {
   return (micros / TextScreenPicture::kCursorBlinkMicros) % 2 == 0;
 }
 
-void SdlHost::PresentIfDue() {
-  if (window_ == nullptr) return;
+std::int64_t SdlHost::PresentIfDue() {
+  if (window_ == nullptr) return -1;
   const std::int64_t now = NowMicros();
-  const bool blinkChanged =
-      screen_.mode == host::VideoMode::Text && CursorShownAt(now) != cursorShown_;
-  if (!presentWanted_ && !blinkChanged) return;
-  if (lastPresent_ >= 0 && now - lastPresent_ < window_->RefreshMicros() - kPresentEarlyMicros) {
-    return;
+  const bool text = screen_.mode == host::VideoMode::Text;
+  const bool blinked = text && CursorShownAt(now) != cursorShown_;
+  if (!lookOwed_ && !presentForced_ && !blinked) {
+    if (!text) return -1;
+    // The cursor's next blink.
+    const std::int64_t blink = TextScreenPicture::kCursorBlinkMicros;
+    return (now / blink + 1) * blink;
   }
-  PresentNow();
+  const std::int64_t refresh = window_->RefreshMicros() - kPresentEarlyMicros;
+  // A known change (the cursor's blink, a window to redraw) waits one refresh at most.
+  const std::int64_t spacing = blinked || presentForced_ ? 1 : lookSpacing_;
+  const std::int64_t due = lastLook_ < 0 ? now : lastLook_ + refresh * spacing;
+  if (now < due) return due;
+  Pump();
+  lastLook_ = now;
+  lookOwed_ = false;
+  if (presentForced_ || presented_.Differs(screen_, CursorShownAt(now))) {
+    PresentNow();
+    lookSpacing_ = 1;
+  } else {
+    // A still screen is looked at less and less often, down to a few times a second, so that
+    // a program that only polls the keyboard costs next to nothing.
+    lookSpacing_ = std::min(lookSpacing_ * 2, kMaxLookSpacing);
+  }
+  return -1;
 }
 
 void SdlHost::PresentNow() {
   if (window_ == nullptr) return;
+  cursorShown_ = CursorShownAt(NowMicros());
   if (screen_.mode == host::VideoMode::Text) {
-    cursorShown_ = CursorShownAt(NowMicros());
     text_.Render(screen_.text, cursorShown_);
     window_->Present(text_.Pixels(), host::kTextImageWidth, host::kTextImageHeight,
                      text_.Colours());
@@ -152,8 +204,9 @@ void SdlHost::PresentNow() {
     }
     window_->Present(frame.pixels.data(), frame.width, frame.height, ExpandPalette(frame.palette));
   }
-  presentWanted_ = false;
-  lastPresent_ = NowMicros();
+  presented_.Remember(screen_, cursorShown_);
+  presentForced_ = false;
+  lastLook_ = NowMicros();
   if (pictureBegun_) {
     keyToPictureMillis_ = static_cast<int>(SDL_GetTicks() - *keyDownTicks_);
     SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "key to picture: %d ms", keyToPictureMillis_);
@@ -163,9 +216,37 @@ void SdlHost::PresentNow() {
 }
 
 void SdlHost::Pump() {
+  // The window system is asked at most every few milliseconds; events already in SDL's queue
+  // (pushed ones, or those a wait fetched) are handled at once.
+  const std::int64_t now = NowMicros();
+  if (lastPump_ < 0 || now - lastPump_ >= kPumpMicros) {
+    lastPump_ = now;
+    SDL_PumpEvents();
+  }
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event);
-  translator_.EndOfEvents(typed_);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    Handle(event);
+  }
+  translator_.EndOfEvents(dropping_ ? dropped_ : typed_);
+  dropped_.Clear();
+}
+
+void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  // While a repeat of a held key waits unread, further repeats are dropped, so that the program
+  // does not run on after the key is let go. Keys pressed anew are always kept.
+  const bool drop = key.repeat != 0 && (repeatInTyped_ || repeatHandedOver_);
+  if (drop != dropping_) {
+    // What the translator still holds belongs to the key before.
+    translator_.EndOfEvents(dropping_ ? dropped_ : typed_);
+    dropped_.Clear();
+    dropping_ = drop;
+  }
+  // The first key since the last picture is timed to that picture (a modifier alone types
+  // nothing and is replaced).
+  if (!drop && !pictureBegun_ && typed_.Empty()) keyDownTicks_ = key.timestamp;
+  translator_.KeyDown(key.keysym, dropping_ ? dropped_ : typed_);
+  dropped_.Clear();
+  if (key.repeat != 0 && !drop) repeatInTyped_ = true;
 }
 
 void SdlHost::Handle(const SDL_Event& event) {
@@ -174,13 +255,12 @@ void SdlHost::Handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_KEYDOWN:
-      // The first key since the last picture counts (a modifier alone types nothing and is
-      // replaced).
-      if (!pictureBegun_ && typed_.Empty()) keyDownTicks_ = event.key.timestamp;
-      translator_.KeyDown(event.key.keysym, typed_);
+      HandleKeyDown(event.key);
       break;
     case SDL_TEXTINPUT:
-      translator_.TextInput(event.text.text, typed_);
+      // The text of a dropped repeat goes with it.
+      translator_.TextInput(event.text.text, dropping_ ? dropped_ : typed_);
+      dropped_.Clear();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -189,12 +269,12 @@ void SdlHost::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_RESIZED:
           if (window_ != nullptr) window_->NoteResized(event.window.data1, event.window.data2);
-          presentWanted_ = true;
+          presentForced_ = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-          presentWanted_ = true;
+          presentForced_ = true;
           break;
         default:
           break;
@@ -212,22 +292,30 @@ bool SdlHost::TakeRealKeys(host::KeyQueue& queue, bool wait) {
     if (!OpenWindow()) return false;
     PresentNow();
   }
+  // The program asks for keys with none left: every key handed over before has been read.
+  if (queue.Empty()) repeatHandedOver_ = false;
+  NoteWait();
   Pump();
   while (true) {
     if (closed_) return false;
-    while (!typed_.Empty()) queue.Push(typed_.Pop());
-    if (!wait || !queue.Empty() || host::PendingStopCode() != 0) return true;
-    PresentIfDue();
+    if (typed_.Empty()) repeatInTyped_ = false;  // a held modifier repeats without a code
+    if (!typed_.Empty()) {
+      while (!typed_.Empty()) queue.Push(typed_.Pop());
+      // The program will answer the keys: its next picture is looked for at once.
+      lookSpacing_ = 1;
+      repeatHandedOver_ = repeatHandedOver_ || repeatInTyped_;
+      repeatInTyped_ = false;
+    }
+    if (!wait || !queue.Empty() || host::PendingStopCode() != 0) {
+      if (!wait) PresentIfDue();
+      return true;
+    }
+    const std::int64_t due = PresentIfDue();
     std::int64_t slice = kWakeMicros;
-    if (presentWanted_ || screen_.mode == host::VideoMode::Text) {
-      // Wake for the due present or the cursor's next blink.
-      slice = std::min(slice, window_->RefreshMicros());
-    }
+    // Wake for the due look at the screen or the cursor's next blink.
+    if (due >= 0) slice = std::clamp<std::int64_t>(due - NowMicros(), 1000, kWakeMicros);
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(slice / 1000, 1))) !=
-        0) {
-      Handle(event);
-    }
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(slice / 1000)) != 0) Handle(event);
     Pump();
   }
 }

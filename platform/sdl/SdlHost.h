@@ -14,6 +14,7 @@
 #include "platform/host/Screen.h"
 #include "platform/host/TextScreenImage.h"
 #include "platform/sdl/KeyTranslator.h"
+#include "platform/sdl/PresentedScreen.h"
 #include "platform/sdl/Speaker.h"
 #include "platform/sdl/TextScreenPicture.h"
 #include "platform/sdl/Window.h"
@@ -45,17 +46,22 @@ class SdlHost : public host::Host {
   Window* CurrentWindow() const { return window_.get(); }
 
   // Milliseconds from the last measured key's event to the return of the first present after
-  // the graphics mode the key's picture opened (the present of the cleared screen aside); -1
-  // before the first.
+  // the graphics mode the key's picture opened; -1 before the first.
   int KeyToPictureMillis() const { return keyToPictureMillis_; }
 
  private:
   Size PictureSize() const;
   bool OpenWindow();
+  // Handles the events that came.
   void Pump();
   void Handle(const SDL_Event& event);
-  // Presents now if a present is wanted and a display refresh has passed since the last one.
-  void PresentIfDue();
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  // The program waits: the screen may have changed since the last look at it.
+  void NoteWait() { lookOwed_ = true; }
+  // When a look at the screen is owed and a display refresh has passed since the last look,
+  // presents the screen if it changed (or the window needs it). The moment the next look is
+  // due, or -1 when none is owed.
+  std::int64_t PresentIfDue();
   void PresentNow();
   bool CursorShownAt(std::int64_t micros) const;
   // Sleeps until `micros` or an event, at most `sliceMicros`.
@@ -76,10 +82,20 @@ class SdlHost : public host::Host {
   Speaker speaker_;
   KeyTranslator translator_;
   host::KeyQueue typed_;
+  host::KeyQueue dropped_;  // what the translator makes of dropped repeats
+  bool dropping_ = false;   // the key event being translated is a dropped repeat
+  // A repeat of a held key was typed and the program may not have read it yet: it is in
+  // `typed_`, or it was handed over and the program has not asked for keys since.
+  bool repeatInTyped_ = false;
+  bool repeatHandedOver_ = false;
   bool closed_ = false;
-  bool presentWanted_ = false;
-  std::int64_t lastPresent_ = -1;
-  bool cursorShown_ = false;            // as last presented
+  bool lookOwed_ = false;       // the program ran since the screen was last looked at
+  bool presentForced_ = false;  // the window needs a present whatever the screen shows
+  std::int64_t lastLook_ = -1;
+  std::int64_t lookSpacing_ = 1;  // refreshes from one look to the next
+  std::int64_t lastPump_ = -1;
+  bool cursorShown_ = false;  // as last presented
+  PresentedScreen presented_;
   std::optional<Uint32> keyDownTicks_;  // SDL's time of the key event being measured
   bool pictureBegun_ = false;           // the key's picture has opened its mode
   int keyToPictureMillis_ = -1;

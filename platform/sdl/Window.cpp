@@ -14,16 +14,44 @@ namespace {
 
 constexpr int kFallbackRefreshHz = 60;
 
-// A window size for the picture that fits the usable part of the display, kept 4:3.
-Size FittingWindowSize(Size picture, int display) {
-  Size size = WindowSizeFor(picture.width, picture.height);
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    const Area fit =
-        FourByThreeArea(std::min(size.width, usable.w), std::min(size.height, usable.h));
-    size = {fit.width, fit.height};
+// The window's frame (title bar and borders) as the window manager draws it; none before the
+// window shows or without a window manager.
+Borders FrameOf(SDL_Window* window) {
+  Borders borders;
+  if (window == nullptr || SDL_GetWindowBordersSize(window, &borders.top, &borders.left,
+                                                    &borders.bottom, &borders.right) != 0) {
+    return {};
   }
-  return size;
+  return borders;
+}
+
+// A window size for the picture whose whole window, frame included, fits the usable part of
+// the display, kept 4:3.
+Size FittingWindowSize(Size picture, int display, const Borders& frame) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return WindowSizeFor(picture.width, picture.height);
+  }
+  return WindowSizeWithin(picture, {usable.w, usable.h}, frame);
+}
+
+// SDL's accelerated renderer with vsync, OpenGL ES 2 first where there is one: every renderer
+// only copies the spread picture, and that copy costs least through OpenGL ES 2 (measured with
+// Mesa: about 5 ms of CPU for 1440 x 1080 against 6 ms through OpenGL and 8 ms in software).
+// SDL_RENDER_DRIVER in the environment chooses another.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen == nullptr || *chosen == '\0') {
+    for (int n = 0; n < SDL_GetNumRenderDrivers(); ++n) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(n, &info) != 0 || std::string_view(info.name) != "opengles2") {
+        continue;
+      }
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, n, kFlags)) return renderer;
+    }
+  }
+  return SDL_CreateRenderer(window, -1, kFlags);
 }
 
 }  // namespace
@@ -65,7 +93,7 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
     y = area.y;
   } else if (setup.windowed) {
     flags |= SDL_WINDOW_RESIZABLE;
-    size = FittingWindowSize(picture, setup.display);
+    size = FittingWindowSize(picture, setup.display, {});
   } else {
     flags |= setup.modeset ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
     // At the size of the mode it will get, so that SDL does not pass through another first.
@@ -83,8 +111,7 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   }
   std::unique_ptr<Window> window(new Window(setup, handle));
   window->x11_ = std::move(x11);
-  window->renderer_ =
-      SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  window->renderer_ = CreateRenderer(handle);
   if (window->renderer_ == nullptr) {
     window->renderer_ = SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -92,9 +119,6 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  window->cpuScaling_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
-                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d, renderer %s",
                setup.display, std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
@@ -140,15 +164,15 @@ void Window::SetPictureSize(Size picture) {
   picture_ = picture;
   if (setup_.windowed) {
     if (userSized_ || freeFormat_) return;
-    const Size size = FittingWindowSize(picture, setup_.display);
+    const Size size = FittingWindowSize(picture, setup_.display, FrameOf(window_));
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     requested_ = size;
     if (width != size.width || height != size.height) {
       SDL_SetWindowSize(window_, size.width, size.height);
-      KeepOnDisplay(size);
     }
+    KeepOnDisplay(size);
     return;
   }
   if (x11_) {
@@ -162,16 +186,21 @@ void Window::SetPictureSize(Size picture) {
 void Window::KeepOnDisplay(Size size) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(setup_.display, &usable) != 0) return;
+  const Borders frame = FrameOf(window_);
   int x = 0;
   int y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
-  if (x >= usable.x && y >= usable.y && x + size.width <= usable.x + usable.w &&
-      y + size.height <= usable.y + usable.h) {
+  if (x - frame.left >= usable.x && y - frame.top >= usable.y &&
+      x + size.width + frame.right <= usable.x + usable.w &&
+      y + size.height + frame.bottom <= usable.y + usable.h) {
     return;
   }
-  // A window grown past the display's edge is centred again, so that the whole picture shows.
-  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(setup_.display));
-  SDL_SetWindowPosition(window_, centred, centred);
+  // A window grown past the display's edge is centred again, frame and all, so that the whole
+  // picture shows.
+  const int outerWidth = size.width + frame.left + frame.right;
+  const int outerHeight = size.height + frame.top + frame.bottom;
+  SDL_SetWindowPosition(window_, usable.x + std::max(0, (usable.w - outerWidth) / 2) + frame.left,
+                        usable.y + std::max(0, (usable.h - outerHeight) / 2) + frame.top);
 }
 
 void Window::SwitchMode(Size picture) {
@@ -225,33 +254,28 @@ host::PictureSize Window::FreeFormatSize() const {
 void Window::Present(const std::uint8_t* pixels, int width, int height,
                      const ColourTable& colours) {
   const Area area = PictureAreaNow();
-  // The software renderer would scale in a second pass; here the expansion spreads the pixels
-  // itself. Accelerated renderers scale on the graphics card.
-  const int textureWidth = cpuScaling_ ? area.width : width;
-  const int textureHeight = cpuScaling_ ? area.height : height;
-  if (texture_ == nullptr || textureWidth_ != textureWidth || textureHeight_ != textureHeight) {
+  // The expansion spreads the pixels itself, so the renderer only copies the texture 1:1. A
+  // graphics card spreading a small texture rounds the ties between two source pixels either
+  // way; this mapping is exact at every scale and on every renderer.
+  if (texture_ == nullptr || textureWidth_ != area.width || textureHeight_ != area.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // 32-bit pixels without alpha: the window's own format in the software renderer, so that
     // the copy to the window is a plain copy.
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 textureWidth, textureHeight);
+                                 area.width, area.height);
     if (texture_ == nullptr) return;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureWidth_ = textureWidth;
-    textureHeight_ = textureHeight;
+    textureWidth_ = area.width;
+    textureHeight_ = area.height;
   }
   void* out = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &out, &pitch) != 0) return;
-  if (cpuScaling_) {
-    if (columnsFor_ != width || static_cast<int>(columns_.size()) != area.width) {
-      columns_ = NearestColumns(width, area.width);
-      columnsFor_ = width;
-    }
-    ExpandScaled(pixels, width, height, colours, columns_, area.height, out, pitch);
-  } else {
-    ExpandPixels(pixels, width, height, colours, out, pitch);
+  if (columnsFor_ != width || static_cast<int>(columns_.size()) != area.width) {
+    columns_ = NearestColumns(width, area.width);
+    columnsFor_ = width;
   }
+  ExpandScaled(pixels, width, height, colours, columns_, area.height, out, pitch);
   SDL_UnlockTexture(texture_);
 
   int outputWidth = 0;

@@ -81,7 +81,6 @@ class Window {
   bool userSized_ = false;
   bool freeFormat_ = false;
   int presentCount_ = 0;
-  bool cpuScaling_ = false;   // the renderer is software: spread the pixels while expanding
   std::vector<int> columns_;  // source column of each output column
   int columnsFor_ = 0;        // the source width `columns_` was made for
 };

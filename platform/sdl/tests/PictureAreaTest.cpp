@@ -57,6 +57,15 @@ TEST(WindowSizeFor, SmallestFourByThreeBoxHoldingThePicture) {
   }
 }
 
+TEST(WindowSizeWithin, TheWindowWithItsFrameFitsTheUsableArea) {
+  const Borders frame{20, 1, 5, 1};
+  EXPECT_EQ(WindowSizeWithin({640, 480}, {1600, 1200}, frame), (Size{640, 480})) << "room enough";
+  // The window the picture wants, 1368 x 1026, on a screen of that size: smaller by the frame.
+  EXPECT_EQ(WindowSizeWithin({1280, 1024}, {1368, 1026}, frame), (Size{1334, 1001}));
+  EXPECT_EQ(WindowSizeWithin({1280, 1024}, {1368, 1026}, {}), (Size{1368, 1026}));
+  EXPECT_EQ(WindowSizeWithin({1280, 1024}, {1920, 1040}, frame), (Size{1353, 1015}));
+}
+
 TEST(ChooseMode, ExactSizeElseTheSmallestFourByThreeModeThatHoldsThePicture) {
   // What a CRT monitor typically lists, 720 x 400 among them.
   const std::vector<OfferedMode> monitor = {{1280, 1024, 75}, {1280, 1024, 60}, {1024, 768, 70},

@@ -4,10 +4,12 @@
 #include <signal.h>
 
 #include <chrono>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "platform/console/Console.h"
 #include "platform/host/StopSignal.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/launcher/RunProgram.h"
@@ -111,14 +113,166 @@ TEST(Presentation, AtMostOncePerDisplayRefresh) {
   const int before = window.PresentCount();
   const auto start = std::chrono::steady_clock::now();
   int asked = 0;
-  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) {
+  // A new picture each time (the count in the first four pixels), until six are shown.
+  while (window.PresentCount() - before < 6 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+    for (std::size_t n = 0; n < 4; ++n) {
+      display.screen.graphics.pixels[n] = static_cast<std::uint8_t>(asked >> (8 * n));
+    }
     display.host->Present();
     ++asked;
   }
-  const int presented = window.PresentCount() - before;
-  EXPECT_GE(presented, 1);
-  // The dummy display reports no rate; 60 Hz is assumed: 6 refreshes in 100 ms, and one early.
-  EXPECT_LE(presented, 8) << "of " << asked << " asked";
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(window.PresentCount() - before, 6) << "a screen that changes all the time is shown";
+  // The dummy display reports no rate; 60 Hz is assumed, a present due 2 ms early: five
+  // refreshes at least between the first of the six and the last.
+  EXPECT_GE(took, std::chrono::milliseconds(5 * (1000 / 60 - 2))) << "of " << asked << " asked";
+}
+
+// A program on the dummy display: its kernel and console on the display host.
+struct DummyRun {
+  DummyRun() { OpenGraphics(); }
+  void OpenGraphics() {
+    kernel.InstallUserDriver("OAK16", [] { return std::int16_t{4}; });
+    kernel.RegisterBGIdriver(kernel::Oak16Driver());
+    std::int16_t driver = 0;
+    std::int16_t mode = 0;
+    kernel.InitGraph(driver, mode, "");
+  }
+  const Window& Shown() const { return *display.Sdl().CurrentWindow(); }
+  // The colour shown at the centre of source pixel (x, y), through the window's 4:3 area.
+  std::uint32_t ShownAt(int x, int y) const {
+    std::vector<std::uint32_t> shown;
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(Shown().ReadBack(shown, width, height));
+    const Area area = FourByThreeArea(width, height);
+    const host::FrameBuffer& frame = display.screen.graphics;
+    const int column = CentreOfSourcePixel(x, frame.width, area.x, area.width);
+    const int row = CentreOfSourcePixel(y, frame.height, area.y, area.height);
+    return shown[static_cast<std::size_t>(row * width + column)] & 0xFFFFFFu;
+  }
+
+  DummyDisplay display;
+  kernel::Kernel kernel{display.screen, *display.host};
+  console::Console console{display.screen, *display.host, {}};
+};
+
+TEST(Presentation, EveryKindOfWaitShowsAChangedScreenOnceAndAStillOneCostsNoPresents) {
+  DummyRun run;
+  // Drawn straight after opening: one present, with the drawing, at the first wait.
+  run.kernel.PutPixel(5, 5, 14);
+  EXPECT_EQ(run.Shown().PresentCount(), 0) << "nothing is presented before the program waits";
+  run.console.CountingLoop(10);
+  EXPECT_EQ(run.Shown().PresentCount(), 1);
+  EXPECT_EQ(run.ShownAt(5, 5), 0xFFFF55u) << "the cleared screen is not shown first";
+
+  struct Case {
+    const char* wait;
+    std::function<void(console::Console&)> call;
+  };
+  const std::vector<Case> waits = {
+      {"a counting loop of 10 us", [](console::Console& c) { c.CountingLoop(10); }},
+      {"WaitMs (1)", [](console::Console& c) { c.WaitMs(1); }},
+      {"WaitMs (2)", [](console::Console& c) { c.WaitMs(2); }},
+      {"WaitMs (40)", [](console::Console& c) { c.WaitMs(40); }},
+      {"KeyWaiting", [](console::Console& c) { c.KeyWaiting(); }},
+  };
+  int colour = 1;
+  for (const Case& wait : waits) {
+    // A refresh passes, the program draws, then waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int before = run.Shown().PresentCount();
+    run.kernel.PutPixel(5, 5, colour);
+    wait.call(run.console);
+    EXPECT_EQ(run.Shown().PresentCount(), before + 1) << wait.wait;
+    EXPECT_EQ(run.ShownAt(5, 5),
+              ExpandPalette(run.display.screen.graphics.palette)[static_cast<std::size_t>(colour)] &
+                  0xFFFFFFu)
+        << wait.wait;
+    ++colour;
+  }
+  // A palette change alone is a change.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  run.kernel.SetRGBPalette(colour - 1, 63, 0, 63);
+  run.console.WaitMs(1);
+  EXPECT_EQ(run.ShownAt(5, 5), 0xFF00FFu) << "the new palette";
+
+  // A still picture, the keyboard polled for 2 s as the running pictures poll it.
+  const int still = run.Shown().PresentCount();
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+    run.console.KeyWaiting();
+  EXPECT_LE(run.Shown().PresentCount() - still, 1) << "nothing changed, nothing presented";
+}
+
+SDL_Event KeyEvent(SDL_Keycode sym, bool repeat) {
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.state = SDL_PRESSED;
+  down.key.repeat = repeat ? 1 : 0;
+  down.key.keysym.sym = sym;
+  down.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+  return down;
+}
+
+void Hold(SDL_Keycode sym, const char* text, int repeats) {
+  for (int n = 0; n <= repeats; ++n) {
+    SDL_Event down = KeyEvent(sym, n > 0);
+    SDL_PushEvent(&down);
+    if (text != nullptr) {
+      SDL_Event typed{};
+      typed.type = SDL_TEXTINPUT;
+      SDL_strlcpy(typed.text.text, text, sizeof(typed.text.text));
+      SDL_PushEvent(&typed);
+    }
+  }
+}
+
+std::vector<std::uint8_t> Drain(host::KeyQueue& queue) {
+  std::vector<std::uint8_t> bytes;
+  while (!queue.Empty()) bytes.push_back(queue.Pop());
+  return bytes;
+}
+
+TEST(Keyboard, AHeldKeyHasAtMostOneRepeatWaitingAndNoPressIsDropped) {
+  DummyDisplay display;
+  display.ShowGraphics(640, 480);
+  host::KeyQueue queue;
+  using Bytes = std::vector<std::uint8_t>;
+
+  // Pressed, then six repeats while the program draws: the press and one repeat wait.
+  Hold(SDLK_F2, nullptr, 6);
+  ASSERT_TRUE(display.host->TakeRealKeys(queue, false));
+  EXPECT_EQ(Drain(queue), (Bytes{0, 60, 0, 60}));
+  // Read: the next repeats bring one more.
+  Hold(SDLK_F2, nullptr, 0);
+  for (int n = 0; n < 4; ++n) {
+    SDL_Event repeat = KeyEvent(SDLK_F2, true);
+    SDL_PushEvent(&repeat);
+  }
+  display.host->TakeRealKeys(queue, false);
+  EXPECT_EQ(Drain(queue), (Bytes{0, 60, 0, 60}));
+
+  // A repeat handed over and not read yet: no more repeats come meanwhile.
+  SDL_Event repeat = KeyEvent(SDLK_UP, true);
+  SDL_PushEvent(&repeat);
+  display.host->TakeRealKeys(queue, false);
+  EXPECT_EQ(queue.Size(), 2u);
+  SDL_PushEvent(&repeat);
+  display.host->TakeRealKeys(queue, false);
+  EXPECT_EQ(Drain(queue), (Bytes{0, 72})) << "the second repeat came while the first was unread";
+
+  // A held character key: the text of a dropped repeat goes with it.
+  Hold(SDLK_a, "a", 5);
+  display.host->TakeRealKeys(queue, false);
+  EXPECT_EQ(Drain(queue), (Bytes{'a', 'a'}));
+
+  // Keys pressed anew are never dropped, however many wait.
+  for (int n = 0; n < 5; ++n) Hold(SDLK_F4, nullptr, 0);
+  Hold(SDLK_b, "b", 0);
+  display.host->TakeRealKeys(queue, false);
+  EXPECT_EQ(Drain(queue), (Bytes{0, 62, 0, 62, 0, 62, 0, 62, 0, 62, 'b'}));
 }
 
 // A program that writes a line before graphics, one on a text screen in the window and one

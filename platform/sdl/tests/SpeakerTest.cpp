@@ -101,6 +101,108 @@ TEST(Speaker, RecordedWaveHasTheFrequencySilenceAndNoStepsBeyondTheRamps) {
   EXPECT_EQ(samples.back(), 0.0f);
 }
 
+// The sample indices where the wave goes from below zero to above (not into the silence after a
+// fade).
+std::vector<std::size_t> RisingCrossings(const std::vector<float>& samples) {
+  std::vector<std::size_t> rising;
+  for (std::size_t n = 1; n < samples.size(); ++n) {
+    if (samples[n - 1] < 0 && samples[n] > 0) rising.push_back(n);
+  }
+  return rising;
+}
+
+// Steps of uneven lengths, none a whole number of the device's buffers, between a low and a
+// high tone, recorded by the disk driver; the speaker is switched off and closed at once after
+// the last step. The moment each step began and the moment of the switch-off (seconds from the
+// first step) go to `changedAt`. False when the machine was too busy for the recording to be
+// judged: this thread came so late that a step lasted less than 2 ms (a few periods, too short
+// to be told), or the driver fell so far behind real time that the wave's clock had to be set
+// again.
+bool RecordSteps(const std::filesystem::path& file, const std::vector<int>& stepMs,
+                 std::vector<double>& changedAt) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  changedAt.clear();
+  int clockSettings = 0;
+  {
+    Speaker speaker;
+    EXPECT_TRUE(speaker.HasDevice()) << SDL_GetError();
+    Sleep(50);
+    auto next = std::chrono::steady_clock::now();
+    const auto origin = next;
+    for (std::size_t n = 0; n < stepMs.size(); ++n) {
+      std::this_thread::sleep_until(next);
+      const auto before = std::chrono::steady_clock::now();
+      speaker.Sound(n % 2 == 0 ? 3000 : 8000);
+      const auto after = std::chrono::steady_clock::now();
+      changedAt.push_back(std::chrono::duration<double>(before - origin).count() / 2 +
+                          std::chrono::duration<double>(after - origin).count() / 2);
+      next += std::chrono::milliseconds(stepMs[n]);
+    }
+    std::this_thread::sleep_until(next);
+    speaker.Sound(0);
+    changedAt.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count());
+    clockSettings = speaker.ClockSettings();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (std::size_t n = 0; n < stepMs.size(); ++n) {
+    if (changedAt[n + 1] - changedAt[n] < 0.002) return false;
+  }
+  return clockSettings == 1;
+}
+
+TEST(Speaker, ChangesKeepTheirTimingAndTheLastToneFadesBeforeTheDeviceCloses) {
+  host::testing::TempFolder folder;
+  const auto file = folder / "steps.raw";
+  const std::vector<int> stepMs = {7, 13, 4, 9, 11, 6, 8};
+  std::vector<double> changedAt;
+  // On a busy machine the threads may keep their time only after a few tries.
+  bool keptTime = false;
+  for (int attempt = 0; attempt < 5 && !keptTime; ++attempt) {
+    keptTime = RecordSteps(file, stepMs, changedAt);
+  }
+  ASSERT_TRUE(keptTime) << "no recording of five kept real time";
+  const std::vector<float> samples = ReadSamples(file);
+  const std::vector<std::size_t> rising = RisingCrossings(samples);
+  ASSERT_GT(rising.size(), 100u);
+
+  // Where the period changes between 16 samples (3000 Hz) and 6 (8000 Hz): each step's length
+  // in the sound is its length in program time, to within a millisecond.
+  std::vector<std::size_t> changes;
+  bool high = false;
+  for (std::size_t n = 1; n < rising.size(); ++n) {
+    const bool shortPeriod = rising[n] - rising[n - 1] < 11;
+    if (shortPeriod != high) {
+      changes.push_back(rising[n - 1]);
+      high = shortPeriod;
+    }
+  }
+  ASSERT_EQ(changes.size(), stepMs.size() - 1) << "every step sounds";
+  for (std::size_t n = 1; n < changes.size(); ++n) {
+    const double heard = static_cast<double>(changes[n] - changes[n - 1]) / kRate;
+    const double made = changedAt[n + 1] - changedAt[n];
+    EXPECT_NEAR(heard, made, 0.001) << "step " << n + 1 << " of " << stepMs[n] << " ms";
+  }
+
+  // The end: the last tone lasts its step and then fades out; no step between two samples is
+  // larger than the ramps allow, and the recording ends in silence.
+  const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
+  ASSERT_NE(last, samples.rend());
+  const std::size_t end = samples.size() - static_cast<std::size_t>(last - samples.rbegin());
+  const double lastTone = static_cast<double>(end - changes.back()) / kRate;
+  EXPECT_NEAR(lastTone, changedAt.back() - changedAt[changedAt.size() - 2] + 0.004, 0.002)
+      << "the last step and its fade";
+  float tail = 0;
+  for (std::size_t n = end - kRate / 1000; n < end; ++n)
+    tail = std::max(tail, std::abs(samples[n]));
+  EXPECT_LT(tail, 0.05f) << "the last millisecond is the end of a fade";
+  const float maxStep = SquareWave(SquareWave::Shape{.sampleRate = kRate}).MaxStep();
+  for (std::size_t n = 1; n < samples.size(); ++n) {
+    ASSERT_LE(std::abs(samples[n] - samples[n - 1]), maxStep * 1.0001f) << "a click at " << n;
+  }
+}
+
 TEST(Speaker, WithoutAnAudioDeviceStaysSilentAndWorks) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {

@@ -94,6 +94,51 @@ Difference Compare(const RgbPicture& window, const host::testing::PngFile& shot)
   return difference;
 }
 
+// Source pixels of a `width` x `height` picture within [x1, x2] x [y1, y2] that the window shows
+// in colour `rgb`, each sampled at the centre of its stretch of the window's 4:3 area.
+int CountColour(const RgbPicture& window, int width, int height, int x1, int y1, int x2, int y2,
+                std::uint32_t rgb) {
+  const Area area = FourByThreeArea(window.width, window.height);
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    const int row = CentreOfSourcePixel(y, height, area.y, area.height);
+    for (int x = x1; x <= x2; ++x) {
+      const int column = CentreOfSourcePixel(x, width, area.x, area.width);
+      const std::uint8_t* shown =
+          &window.rgb[(static_cast<std::size_t>(row) * window.width + column) * 3];
+      if ((std::uint32_t{shown[0]} << 16 | std::uint32_t{shown[1]} << 8 | shown[2]) == rgb) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Output pixels of the window's 4:3 area that do not show the shot's pixel of the mapping rule
+// (output pixel d shows source pixel floor((d + 0.5) x source / area)), and pixels outside the
+// area that are not black.
+int WrongPixels(const RgbPicture& window, const host::testing::PngFile& shot) {
+  const Area area = FourByThreeArea(window.width, window.height);
+  int wrong = 0;
+  for (int row = 0; row < window.height; ++row) {
+    for (int column = 0; column < window.width; ++column) {
+      const std::uint8_t* shown =
+          &window.rgb[(static_cast<std::size_t>(row) * window.width + column) * 3];
+      const int dx = column - area.x;
+      const int dy = row - area.y;
+      const std::uint8_t black[3] = {0, 0, 0};
+      const std::uint8_t* wanted = black;
+      if (dx >= 0 && dx < area.width && dy >= 0 && dy < area.height) {
+        const auto x = static_cast<int>((2LL * dx + 1) * shot.width / (2LL * area.width));
+        const auto y = static_cast<int>((2LL * dy + 1) * shot.height / (2LL * area.height));
+        wanted = &shot.palette[static_cast<std::size_t>(shot.At(x, y)) * 3];
+      }
+      if (shown[0] != wanted[0] || shown[1] != wanted[1] || shown[2] != wanted[2]) ++wrong;
+    }
+  }
+  return wrong;
+}
+
 struct Expected {
   std::string program;             // the executable
   std::string title;               // its window's title
@@ -202,6 +247,176 @@ TEST_F(ProgramWindow, HuepixChartsInSeveralModesAndEscEndsWithExitCode0) {
   ExpectSameRunAsHeadless(
       {HUEPIX_PATH, "huepix", {"1", "2", "3", "4", "5", "6", "6"}, "F3 a F6 a F9 a Esc", 0});
   EXPECT_EQ(windowedOut_, headlessOut_) << "the closing text";
+}
+
+TEST_F(ProgramWindow, WaitsShowTheBlinkingWarningAndTheBrightnessLevelInRed) {
+  // No chipset matches 4 5 6 8: the menu blinks its warning in light red, 200 ms a blink.
+  const Child svga = StartWindowed({SVGA_PATH, "svga", {"4", "5", "6", "8"}, "", 0});
+  const auto menu = session_->WaitForWindow("svga", 20s);
+  ASSERT_TRUE(menu) << ReadFile(svga.err);
+  int shown = 0;
+  int hidden = 0;
+  const auto end = std::chrono::steady_clock::now() + 4s;
+  while (std::chrono::steady_clock::now() < end && (shown < 2 || hidden < 2)) {
+    if (const auto picture = session_->Capture(*menu)) {
+      // The menu is up (its grey background) and the warning line at (350, 350) shows or not.
+      if (CountColour(*picture, 640, 480, 5, 200, 8, 203, 0xAAAAAA) == 0) continue;
+      (CountColour(*picture, 640, 480, 350, 350, 460, 366, 0xFF5555) > 20 ? shown : hidden)++;
+    }
+  }
+  EXPECT_GE(shown, 2) << "the warning is seen while it blinks";
+  EXPECT_GE(hidden, 2) << "and seen gone between";
+  kill(svga.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(svga, 20s), 143);
+
+  // F3 in vgatest: each level's number is red for 100 ms, then yellow.
+  const Child vgatest = StartWindowed({VGATEST_PATH, "vgatest", {}, "", 0});
+  const auto window = session_->WaitForWindow("vgatest", 20s);
+  ASSERT_TRUE(window) << ReadFile(vgatest.err);
+  ASSERT_TRUE(session_->Type(*window, "F3"));
+  int red = 0;
+  int yellow = 0;
+  for (int n = 0; n < 30 && (red < 2 || yellow < 1); ++n) {
+    if (const auto picture = session_->Capture(*window)) {
+      red += CountColour(*picture, 320, 200, 10, 10, 40, 18, 0xAA0000) > 5 ? 1 : 0;
+      yellow += CountColour(*picture, 320, 200, 10, 10, 40, 18, 0xFFFF55) > 5 ? 1 : 0;
+    }
+  }
+  EXPECT_GE(red, 2) << "the current level in red";
+  EXPECT_GE(yellow, 1);
+  kill(vgatest.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(vgatest, 20s), 143);
+}
+
+TEST_F(ProgramWindow, BetweenTwoKeysTheWindowShowsTheOldPictureOrTheNewOne) {
+  const Expected run{VGATEST_PATH, "vgatest", {}, "F2 F4 Esc", 0};
+  HeadlessRun(run);
+  const auto greyScale = host::testing::ReadPngFile(folder_ / "headless" / "0002.png");
+  const auto crosshatch = host::testing::ReadPngFile(folder_ / "headless" / "0003.png");
+  ASSERT_TRUE(greyScale && crosshatch);
+  const Child child = StartWindowed(run);
+  const auto window = session_->WaitForWindow("vgatest", 20s);
+  ASSERT_TRUE(window) << ReadFile(child.err);
+  ASSERT_TRUE(session_->Type(*window, "F2"));
+  ExpectShows(*window, folder_ / "headless" / "0002.png", "grey scale");
+  ASSERT_TRUE(session_->Type(*window, "F4"));
+  // No cleared screen, no half-drawn picture: every capture from the key on is one of the two.
+  bool changed = false;
+  for (int n = 0; n < 8; ++n) {
+    const auto picture = session_->Capture(*window);
+    ASSERT_TRUE(picture);
+    const bool old = Compare(*picture, *greyScale).Matches(false);
+    const bool now = Compare(*picture, *crosshatch).Matches(false);
+    EXPECT_TRUE(old || now) << "capture " << n << " after F4";
+    changed = changed || now;
+  }
+  EXPECT_TRUE(changed);
+  ASSERT_TRUE(session_->Type(*window, "Escape"));
+  EXPECT_EQ(WaitForExit(child, 30s), 0) << ReadFile(child.err);
+}
+
+TEST_F(ProgramWindow, AHeldKeyStopsSoonAfterItIsLetGo) {
+  // Up held in svga steps through the raster pictures, each with its tone of about 0.2 s, far
+  // slower than the key repeats.
+  const Child child = StartWindowed({SVGA_PATH, "svga", {"4", "5", "6", "7"}, "", 0});
+  const auto window = session_->WaitForWindow("svga", 20s);
+  ASSERT_TRUE(window) << ReadFile(child.err);
+  ASSERT_TRUE(session_->Type(*window, "space"));  // the menu's first key
+  ASSERT_TRUE(session_->Tool({"xdotool", "keydown", "Up"}));
+  const auto pressed = std::chrono::steady_clock::now();
+  int steps = 0;
+  std::vector<std::uint8_t> last;
+  while (std::chrono::steady_clock::now() - pressed < 1500ms) {
+    const auto picture = session_->Capture(*window);
+    ASSERT_TRUE(picture);
+    if (picture->rgb != last) ++steps;
+    last = picture->rgb;
+  }
+  ASSERT_TRUE(session_->Tool({"xdotool", "keyup", "Up"}));
+  const auto letGo = std::chrono::steady_clock::now();
+  EXPECT_GE(steps, 3) << "the key repeats while held";
+  // The picture stops changing within about one picture after the key is let go.
+  auto lastChange = letGo;
+  while (std::chrono::steady_clock::now() - letGo < 2500ms) {
+    const auto picture = session_->Capture(*window);
+    ASSERT_TRUE(picture);
+    if (picture->rgb != last) {
+      last = picture->rgb;
+      lastChange = std::chrono::steady_clock::now();
+    }
+  }
+  EXPECT_LT(lastChange - letGo, 1500ms) << "the held key ran on";
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(child, 20s), 143);
+}
+
+TEST_F(ProgramWindow, EveryPixelFollowsTheMappingRuleAtEveryScale) {
+  // The crosshatch's one-pixel lines and the 320 x 200 picture's fine detail, in windows the
+  // user gave odd sizes: 2.25 x, a scale below 1.5, and a wide window.
+  const Expected run{VGATEST_PATH, "vgatest", {}, "F4 Alt+3 Esc", 0};
+  HeadlessRun(run);
+  const Child child = StartWindowed(run);
+  const auto window = session_->WaitForWindow("vgatest", 20s);
+  ASSERT_TRUE(window) << ReadFile(child.err);
+  ASSERT_TRUE(session_->Tool({"xdotool", "windowmove", "--sync", *window, "0", "0"}));
+  const std::vector<std::pair<std::string, std::string>> keys = {{"F4", "0002"}, {"alt+3", "0003"}};
+  for (const auto& [key, stem] : keys) {
+    ASSERT_TRUE(session_->Type(*window, key));
+    const auto shot = host::testing::ReadPngFile(folder_ / "headless" / (stem + ".png"));
+    ASSERT_TRUE(shot);
+    for (const char* size : {"1440 1080", "900 675", "1100 640"}) {
+      std::istringstream words(size);
+      std::string width;
+      std::string height;
+      words >> width >> height;
+      ASSERT_TRUE(session_->Tool({"xdotool", "windowsize", "--sync", *window, width, height}));
+      int wrong = -1;
+      const auto end = std::chrono::steady_clock::now() + 10s;
+      while (wrong != 0 && std::chrono::steady_clock::now() < end) {
+        const auto picture = session_->Capture(*window);
+        if (picture && std::to_string(picture->width) == width)
+          wrong = WrongPixels(*picture, *shot);
+      }
+      EXPECT_EQ(wrong, 0) << stem << " in a window of " << size;
+    }
+  }
+  ASSERT_TRUE(session_->Type(*window, "Escape"));
+  EXPECT_EQ(WaitForExit(child, 30s), 0) << ReadFile(child.err);
+}
+
+TEST(ProgramWindowFrame, TheWholeWindowWithItsFrameFitsTheScreen) {
+  // A screen just the size of the window that the 1280 x 1024 raster wants (1368 x 1026).
+  host::testing::TempFolder folder;
+  XvfbSession session(folder.Path(), "1368x1026");
+  if (!session.Usable()) {
+    if (InCi()) FAIL() << "CI=true and no X server for the display tests: " << session.Error();
+    GTEST_SKIP() << session.Error();
+  }
+  if (!session.StartWindowManager()) {
+    if (InCi()) FAIL() << "CI=true and no window manager (Debian package openbox)";
+    GTEST_SKIP() << "no window manager (Debian package openbox)";
+  }
+  const Child child = Spawn({SVGA_PATH, "--window", "4", "5", "6", "7"},
+                            {{"DISPLAY", session.DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}},
+                            folder / "out", folder / "err");
+  const auto window = session.WaitForWindow("svga", 20s);
+  ASSERT_TRUE(window) << ReadFile(folder / "err");
+  ASSERT_TRUE(session.Type(*window, "space"));
+  ASSERT_TRUE(session.Type(*window, "F9"));
+  std::optional<OuterFrame> frame;
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  do {
+    std::this_thread::sleep_for(200ms);
+    frame = session.FrameOf(*window);
+  } while (std::chrono::steady_clock::now() < end && (!frame || frame->width < 1000));
+  ASSERT_TRUE(frame);
+  EXPECT_GE(frame->x, 0);
+  EXPECT_GE(frame->y, 0);
+  EXPECT_LE(frame->x + frame->width, 1368);
+  EXPECT_LE(frame->y + frame->height, 1026) << "the title bar counts";
+  EXPECT_GT(frame->width, 1300) << "as large as fits";
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(child, 20s), 143);
 }
 
 TEST_F(ProgramWindow, ClosingTheWindowEndsWith0AndSigtermWith143) {

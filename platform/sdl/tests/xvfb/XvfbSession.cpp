@@ -1,5 +1,6 @@
 #include "platform/sdl/tests/xvfb/XvfbSession.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -180,6 +181,10 @@ XvfbSession::XvfbSession(const std::filesystem::path& folder, const std::string&
 }
 
 XvfbSession::~XvfbSession() {
+  if (windowManager_ > 0) {
+    kill(windowManager_, SIGTERM);
+    WaitForExit({windowManager_, {}, {}}, std::chrono::seconds(5));
+  }
   if (server_ > 0) {
     kill(server_, SIGTERM);
     WaitForExit({server_, {}, {}}, std::chrono::seconds(5));
@@ -238,6 +243,63 @@ bool XvfbSession::Close(const std::string& window) const {
   const bool sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
   XCloseDisplay(display);
   return sent;
+}
+
+bool XvfbSession::StartWindowManager() {
+  const std::filesystem::path openbox = FindOnPath("openbox");
+  if (openbox.empty()) return false;
+  windowManager_ = SpawnWith({openbox.string()}, {{"DISPLAY", display_}}, folder_ / "wm.out",
+                             folder_ / "wm.err");
+  // Ready once it has claimed the screen.
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return false;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  bool ready = false;
+  for (int n = 0; n < 100 && !ready && windowManager_ > 0; ++n) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    ready = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+            items > 0;
+    if (data != nullptr) XFree(data);
+    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  XCloseDisplay(display);
+  return ready;
+}
+
+std::optional<OuterFrame> XvfbSession::FrameOf(const std::string& window) const {
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return std::nullopt;
+  const Window id = std::stoul(window);
+  std::optional<OuterFrame> frame;
+  XWindowAttributes attributes{};
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  if (XGetWindowAttributes(display, id, &attributes) != 0 &&
+      XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0) {
+    long extents[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, id, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+        items == 4) {
+      std::memcpy(extents, data, sizeof extents);
+    }
+    if (data != nullptr) XFree(data);
+    frame = OuterFrame{x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]),
+                       attributes.width + static_cast<int>(extents[0] + extents[1]),
+                       attributes.height + static_cast<int>(extents[2] + extents[3])};
+  }
+  XCloseDisplay(display);
+  return frame;
 }
 
 }  // namespace sdl::xvfb

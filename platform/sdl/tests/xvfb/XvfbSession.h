@@ -42,6 +42,14 @@ struct RgbPicture {
 // A binary PPM file (as `import` writes it), or nothing.
 std::optional<RgbPicture> ReadPpm(const std::filesystem::path& file);
 
+// A window's place on the screen with its frame (title bar and borders).
+struct OuterFrame {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // An X server of its own (Xvfb, 24 bit, 1600 x 1200 unless given) for one test, with the tools
 // to type into and capture its windows.
 class XvfbSession {
@@ -69,11 +77,17 @@ class XvfbSession {
   // Asks the window to close, as a window manager's close button does.
   bool Close(const std::string& window) const;
 
+  // Starts a window manager (openbox) that frames the windows; false if it is not installed.
+  bool StartWindowManager();
+  // The window with the frame its window manager put around it.
+  std::optional<OuterFrame> FrameOf(const std::string& window) const;
+
  private:
   std::filesystem::path folder_;
   std::string error_;
   std::string display_;
   pid_t server_ = -1;
+  pid_t windowManager_ = -1;
 };
 
 }  // namespace sdl::xvfb
