@@ -403,12 +403,18 @@ TEST(ProgramWindowFrame, TheWholeWindowWithItsFrameFitsTheScreen) {
   ASSERT_TRUE(window) << ReadFile(folder / "err");
   ASSERT_TRUE(session.Type(*window, "space"));
   ASSERT_TRUE(session.Type(*window, "F9"));
+  // The window manager carries out the new size and the new place one after the other: the
+  // frame is judged once it has settled inside the screen, or after 10 s as it is then.
+  const auto fits = [](const OuterFrame& f) {
+    return f.x >= 0 && f.y >= 0 && f.x + f.width <= 1368 && f.y + f.height <= 1026;
+  };
   std::optional<OuterFrame> frame;
   const auto end = std::chrono::steady_clock::now() + 10s;
   do {
     std::this_thread::sleep_for(200ms);
     frame = session.FrameOf(*window);
-  } while (std::chrono::steady_clock::now() < end && (!frame || frame->width < 1000));
+  } while (std::chrono::steady_clock::now() < end &&
+           (!frame || frame->width <= 1300 || !fits(*frame)));
   ASSERT_TRUE(frame);
   EXPECT_GE(frame->x, 0);
   EXPECT_GE(frame->y, 0);
