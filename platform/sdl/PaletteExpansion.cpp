@@ -38,11 +38,18 @@ std::vector<int> NearestColumns(int width, int areaWidth) {
 
 void ExpandScaled(const std::uint8_t* colours, int width, int height, const ColourTable& table,
                   std::span<const int> columns, int areaHeight, void* out, int pitchBytes) {
+  ExpandScaledRows(colours, width, height, table, columns, areaHeight, 0, areaHeight, out,
+                   pitchBytes);
+}
+
+void ExpandScaledRows(const std::uint8_t* colours, int width, int height, const ColourTable& table,
+                      std::span<const int> columns, int areaHeight, int first, int count, void* out,
+                      int pitchBytes) {
   auto* rowStart = static_cast<std::uint8_t*>(out);
   const std::uint8_t* previousRow = nullptr;
   int previousSource = -1;
   const std::size_t rowBytes = columns.size() * sizeof(std::uint32_t);
-  for (int d = 0; d < areaHeight; ++d) {
+  for (int d = first; d < first + count; ++d) {
     const auto sourceRow = static_cast<int>((2LL * d + 1) * height / (2LL * areaHeight));
     if (sourceRow == previousSource) {
       // A source row shown twice is copied, not expanded again.
@@ -58,6 +65,21 @@ void ExpandScaled(const std::uint8_t* colours, int width, int height, const Colo
     previousRow = rowStart;
     rowStart += pitchBytes;
   }
+}
+
+RowSpan OutputRowsShowing(int firstSource, int lastSource, int sourceSize, int areaSize) {
+  if (sourceSize <= 0 || areaSize <= 0 || lastSource < firstSource) return {};
+  // Output row d shows source row floor((2d + 1) * source / (2 * area)): the first d showing
+  // row s or later is ceil((2 * s * area - source) / (2 * source)).
+  const auto firstShowing = [&](long long row) {
+    const long long numerator = 2 * row * areaSize - sourceSize;
+    const long long d =
+        numerator <= 0 ? 0 : (numerator + 2LL * sourceSize - 1) / (2LL * sourceSize);
+    return static_cast<int>(std::min<long long>(d, areaSize));
+  };
+  const int first = firstShowing(std::max(firstSource, 0));
+  const int end = firstShowing(std::min<long long>(lastSource, sourceSize - 1) + 1);
+  return {first, std::max(end - first, 0)};
 }
 
 }  // namespace sdl

@@ -31,4 +31,18 @@ std::vector<int> NearestColumns(int width, int areaWidth);
 void ExpandScaled(const std::uint8_t* colours, int width, int height, const ColourTable& table,
                   std::span<const int> columns, int areaHeight, void* out, int pitchBytes);
 
+// Output rows [first, first + count) of that spread, `out` pointing at row `first`.
+void ExpandScaledRows(const std::uint8_t* colours, int width, int height, const ColourTable& table,
+                      std::span<const int> columns, int areaHeight, int first, int count, void* out,
+                      int pitchBytes);
+
+// The output rows, first and count, that show source rows `firstSource` to `lastSource` when
+// `sourceSize` rows are spread over `areaSize` by the rule above.
+struct RowSpan {
+  int first = 0;
+  int count = 0;
+  friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+RowSpan OutputRowsShowing(int firstSource, int lastSource, int sourceSize, int areaSize);
+
 }  // namespace sdl

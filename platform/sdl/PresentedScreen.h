@@ -15,6 +15,9 @@ class PresentedScreen {
  public:
   // Whether showing `screen` now (the cursor shown or not) would change the picture.
   bool Differs(const host::Screen& screen, bool cursorShown) const;
+  // When showing the graphics `screen` now changes only some rows of the picture last shown (same
+  // size, same palette), the first and last of them; false when the whole picture is to be shown.
+  bool ChangedRows(const host::Screen& screen, int& first, int& last) const;
   void Remember(const host::Screen& screen, bool cursorShown);
   // Nothing is remembered: the next present is never left out.
   void Forget() { valid_ = false; }

@@ -202,7 +202,12 @@ void SdlHost::PresentNow() {
         static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
       return;
     }
-    window_->Present(frame.pixels.data(), frame.width, frame.height, ExpandPalette(frame.palette));
+    // Only the rows that changed since the last present, where the rest still shows.
+    int first = 0;
+    int last = -1;
+    if (presentForced_ || !presented_.ChangedRows(screen_, first, last)) last = -1;
+    window_->Present(frame.pixels.data(), frame.width, frame.height, ExpandPalette(frame.palette),
+                     first, last);
   }
   presented_.Remember(screen_, cursorShown_);
   presentForced_ = false;

@@ -251,8 +251,8 @@ host::PictureSize Window::FreeFormatSize() const {
   return host::FreeFormatSizeWithin({width, height});
 }
 
-void Window::Present(const std::uint8_t* pixels, int width, int height,
-                     const ColourTable& colours) {
+void Window::Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours,
+                     int firstRow, int lastRow) {
   const Area area = PictureAreaNow();
   // The expansion spreads the pixels itself, so the renderer only copies the texture 1:1. A
   // graphics card spreading a small texture rounds the ties between two source pixels either
@@ -263,20 +263,32 @@ void Window::Present(const std::uint8_t* pixels, int width, int height,
     // the copy to the window is a plain copy.
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  area.width, area.height);
+    textureHolds_ = {};
     if (texture_ == nullptr) return;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     textureWidth_ = area.width;
     textureHeight_ = area.height;
   }
-  void* out = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &out, &pitch) != 0) return;
   if (columnsFor_ != width || static_cast<int>(columns_.size()) != area.width) {
     columns_ = NearestColumns(width, area.width);
     columnsFor_ = width;
   }
-  ExpandScaled(pixels, width, height, colours, columns_, area.height, out, pitch);
-  SDL_UnlockTexture(texture_);
+  // The texture keeps the last picture: only the rows that changed are spread and uploaded
+  // again, which makes a running picture's present several times cheaper.
+  RowSpan rows{0, area.height};
+  if (lastRow >= 0 && textureHolds_ == Size{width, height}) {
+    rows = OutputRowsShowing(firstRow, lastRow, height, area.height);
+  }
+  if (rows.count > 0) {
+    const SDL_Rect changed{0, rows.first, area.width, rows.count};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &changed, &out, &pitch) != 0) return;
+    ExpandScaledRows(pixels, width, height, colours, columns_, area.height, rows.first, rows.count,
+                     out, pitch);
+    SDL_UnlockTexture(texture_);
+  }
+  textureHolds_ = {width, height};
 
   int outputWidth = 0;
   int outputHeight = 0;

@@ -43,8 +43,12 @@ class Window {
   // monitor's (FullScreenFreeFormatSize).
   host::PictureSize FreeFormatSize() const;
 
-  // Shows `width` x `height` colour numbers (rows `width` apart) through `colours`, now.
-  void Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours);
+  // Shows `width` x `height` colour numbers (rows `width` apart) through `colours`, now. When
+  // only source rows `firstRow` to `lastRow` changed since the last present (same picture size
+  // and colours), only their output rows are expanded and uploaded again; `lastRow` < 0 (or a
+  // new size) expands the whole picture.
+  void Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours,
+               int firstRow = 0, int lastRow = -1);
 
   // The window's size changed. Unless it is the size asked for, the user (or the window
   // manager) chose it, and the window keeps it from now on.
@@ -83,6 +87,7 @@ class Window {
   int presentCount_ = 0;
   std::vector<int> columns_;  // source column of each output column
   int columnsFor_ = 0;        // the source width `columns_` was made for
+  Size textureHolds_;         // the source size the texture's contents were spread from
 };
 
 }  // namespace sdl

@@ -144,5 +144,50 @@ TEST(PaletteExpansion, ScaledExpansionShowsEachOutputPixelsNearestSourcePixel) {
   }
 }
 
+// The output rows redrawn for changed source rows are exactly the rows that show them, and
+// expanding only those rows gives the same pixels as the whole spread.
+TEST(PaletteExpansion, OnlyTheChangedRowsAreSpreadAgainAndTheyMatchTheWholeSpread) {
+  std::vector<host::Rgb6> palette(256);
+  for (std::size_t n = 0; n < palette.size(); ++n) {
+    palette[n] = {static_cast<std::uint8_t>(n % 64), static_cast<std::uint8_t>(n / 4), 9};
+  }
+  const ColourTable table = ExpandPalette(palette);
+  // Rows spread to 2.25 x, to 1.5 x, shrunk, 1:1 and a tiny picture.
+  for (const auto& [source, area] : std::vector<std::pair<int, int>>{
+           {480, 1080}, {200, 450}, {768, 1080}, {1024, 768}, {350, 350}, {3, 7}}) {
+    for (const auto& [first, last] : std::vector<std::pair<int, int>>{{0, 0},
+                                                                      {1, 1},
+                                                                      {source / 2, source / 2 + 1},
+                                                                      {source - 1, source - 1},
+                                                                      {0, source - 1}}) {
+      int wantedFirst = -1;
+      int wantedCount = 0;
+      for (int d = 0; d < area; ++d) {
+        const auto shows = static_cast<int>((2LL * d + 1) * source / (2LL * area));
+        if (shows < first || shows > last) continue;
+        if (wantedFirst < 0) wantedFirst = d;
+        ++wantedCount;
+      }
+      const RowSpan rows = OutputRowsShowing(first, last, source, area);
+      EXPECT_EQ(rows.count, wantedCount)
+          << first << ".." << last << " of " << source << " to " << area;
+      if (wantedCount > 0) {
+        EXPECT_EQ(rows.first, wantedFirst) << first << ".." << last;
+      }
+    }
+    // A picture 5 columns wide: the rows of one span expanded alone equal the whole spread's.
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(5 * source));
+    for (std::size_t n = 0; n < colours.size(); ++n) colours[n] = static_cast<std::uint8_t>(n * 3);
+    const std::vector<int> columns = NearestColumns(5, 11);
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(11 * area));
+    ExpandScaled(colours.data(), 5, source, table, columns, area, whole.data(), 11 * 4);
+    const RowSpan rows = OutputRowsShowing(source / 2, source / 2, source, area);
+    std::vector<std::uint32_t> part(static_cast<std::size_t>(11 * rows.count));
+    ExpandScaledRows(colours.data(), 5, source, table, columns, area, rows.first, rows.count,
+                     part.data(), 11 * 4);
+    EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.begin() + 11 * rows.first));
+  }
+}
+
 }  // namespace
 }  // namespace sdl

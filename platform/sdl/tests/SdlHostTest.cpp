@@ -206,6 +206,52 @@ TEST(Presentation, EveryKindOfWaitShowsAChangedScreenOnceAndAStillOneCostsNoPres
   EXPECT_LE(run.Shown().PresentCount() - still, 1) << "nothing changed, nothing presented";
 }
 
+TEST(Presentation, ARunningPictureRedrawnRowByRowShowsEveryPixelAsTheWholeSpread) {
+  DummyRun run;
+  // A band that moves down, a line drawn at the bottom and one at the top, each shown at a wait:
+  // only the changed rows are spread again, and the window keeps the rest.
+  const auto expectWholeSpread = [&](const char* what) {
+    std::vector<std::uint32_t> shown;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(run.Shown().ReadBack(shown, width, height));
+    const Area area = FourByThreeArea(width, height);
+    const host::FrameBuffer& frame = run.display.screen.graphics;
+    std::vector<std::uint32_t> wanted(static_cast<std::size_t>(area.width * area.height));
+    ExpandScaled(frame.pixels.data(), frame.width, frame.height, ExpandPalette(frame.palette),
+                 NearestColumns(frame.width, area.width), area.height, wanted.data(),
+                 area.width * 4);
+    int wrong = 0;
+    for (int y = 0; y < area.height; ++y) {
+      for (int x = 0; x < area.width; ++x) {
+        const std::uint32_t pixel =
+            shown[static_cast<std::size_t>((area.y + y) * width + area.x + x)];
+        if (pixel != wanted[static_cast<std::size_t>(y * area.width + x)]) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << what;
+  };
+  run.kernel.SetColor(15);
+  run.kernel.Rectangle(0, 0, 639, 479);
+  run.console.WaitMs(1);
+  for (int top = 8; top < 100; top += 7) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int y = top - 7; y < top + 7; ++y) {
+      run.kernel.SetColor(y < top ? 0 : top % 15 + 1);
+      run.kernel.Line(8, y, 631, y);
+    }
+    run.console.WaitMs(1);
+    expectWholeSpread("the moving band");
+  }
+  for (const int y : {479, 0, 240}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    run.kernel.SetColor(14);
+    run.kernel.Line(0, y, 639, y);
+    run.console.WaitMs(1);
+    expectWholeSpread("a line");
+  }
+}
+
 SDL_Event KeyEvent(SDL_Keycode sym, bool repeat) {
   SDL_Event down{};
   down.type = SDL_KEYDOWN;
