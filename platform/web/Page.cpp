@@ -7,8 +7,14 @@
 namespace {
 
 // clang-format off
-EM_JS(void, tarvo_paint, (const std::uint8_t* rgba, int width, int height), {
-  Module.tarvoPage.paint(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+EM_JS(void, tarvo_paint, (const std::uint8_t* rgba, int width, int height, int freeFormat), {
+  Module.tarvoPage.paint(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                         freeFormat !== 0);
+});
+EM_JS(void, tarvo_size_for_free_format, (int* width, int* height), {
+  const size = Module.tarvoPage.sizeForFreeFormat();
+  HEAP32[width >> 2] = size.width;
+  HEAP32[height >> 2] = size.height;
 });
 EM_JS(void, tarvo_blank, (), { Module.tarvoPage.blank(); });
 EM_JS(void, tarvo_sound, (int hz), { Module.tarvoPage.sound(hz); });
@@ -36,7 +42,14 @@ EM_JS(void, tarvo_wake_key_waiter, (), {
 
 namespace web::page {
 
-void Paint(const std::uint8_t* rgba, int width, int height) { tarvo_paint(rgba, width, height); }
+void Paint(const std::uint8_t* rgba, int width, int height, bool freeFormat) {
+  tarvo_paint(rgba, width, height, freeFormat ? 1 : 0);
+}
+host::PictureSize SizeForFreeFormat() {
+  host::PictureSize size;
+  tarvo_size_for_free_format(&size.width, &size.height);
+  return size;
+}
 void Blank() { tarvo_blank(); }
 void Sound(int hz) { tarvo_sound(hz); }
 void Echo(std::string_view utf8) { tarvo_echo(std::string(utf8).c_str()); }

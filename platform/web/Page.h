@@ -3,12 +3,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/host/PictureSize.h"
+
 // The calls from the host into the page's own script (page.js), which owns the canvas, the
 // sound and the closing page.
 namespace web::page {
 
-// Shows `width` x `height` pixels (RGBA, row after row) in the largest 4:3 area of the page.
-void Paint(const std::uint8_t* rgba, int width, int height);
+// Shows `width` x `height` pixels (RGBA, row after row) in the largest 4:3 area of the page, or
+// a free-format picture one to one (scaled in its own shape where the page no longer has the
+// size it opened at).
+void Paint(const std::uint8_t* rgba, int width, int height, bool freeFormat);
+// The page's size in device pixels, noted as the size a free-format mode opens at.
+host::PictureSize SizeForFreeFormat();
 // The page shows nothing (black) until the next Paint.
 void Blank();
 // A square wave of `hz`; 0 silences it.

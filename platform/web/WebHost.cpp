@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/web/AddressSize.h"
 #include "platform/web/BrowserKey.h"
 #include "platform/web/Page.h"
 
@@ -83,6 +84,11 @@ void WebHost::WaitUntil(std::int64_t micros) {
   }
 }
 
+host::PictureSize WebHost::FreeFormatSize() const {
+  if (const std::optional<host::PictureSize> size = AddressSize()) return *size;
+  return page::SizeForFreeFormat();
+}
+
 bool WebHost::ShowMode(const host::Screen& screen) {
   // The text screen shows nothing until graphics or a wait for a key: its lines are echoed.
   if (screen.mode == host::VideoMode::Graphics) shown_ = true;
@@ -128,7 +134,7 @@ void WebHost::PaintNow() {
     painted_.text = screen_.text;
     host::RenderTextScreen(screen_.text, font_, text_);
     Expand(text_.data(), text_.size(), host::TextPalette(), rgba_);
-    page::Paint(rgba_.data(), host::kTextImageWidth, host::kTextImageHeight);
+    page::Paint(rgba_.data(), host::kTextImageWidth, host::kTextImageHeight, false);
     return;
   }
   const host::FrameBuffer& frame = screen_.graphics;
@@ -145,7 +151,7 @@ void WebHost::PaintNow() {
   painted_.graphics = frame;
   const std::size_t colours = frame.colours == 256 ? 256 : 16;
   Expand(frame.pixels.data(), count, std::span(frame.palette).first(colours), rgba_);
-  page::Paint(rgba_.data(), frame.width, frame.height);
+  page::Paint(rgba_.data(), frame.width, frame.height, frame.freeFormat);
 }
 
 void WebHost::NoteWaiting() { page::NoteWaitingForKey(waitingForKey_, !paintWanted_); }

@@ -28,6 +28,8 @@ class WebHost : public host::Host {
 
   std::int64_t NowMicros() const override;
   void WaitUntil(std::int64_t micros) override;
+  // The page's size in device pixels when the mode opens, or the address's `?size=`.
+  host::PictureSize FreeFormatSize() const override;
   bool ShowMode(const host::Screen& screen) override;
   void CloseGraphics() override;
   void Present() override;

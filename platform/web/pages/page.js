@@ -16,17 +16,28 @@
                    errors: [], speaker: [], exitCode: null, ended: false };
   window.tarvoStatus = status;
 
-  // `svga.html?4+5+6+7` and the index's form (`svga.html?words=4+5+6+7`) give the words 4 5 6 7.
-  // Host options (words beginning with --) do not come from an address.
-  function programWords() {
-    let query = location.search.replace(/^\?/, '').replace(/^words=/, '');
-    query = query.replace(/\+/g, ' ');
-    try {
-      query = decodeURIComponent(query);
-    } catch (e) {
-      // A malformed escape: the words as they stand.
+  // `svga.html?4+5+6+7` and the index's form (`svga.html?words=4+5+6+7`) give the words 4 5 6 7;
+  // `&size=1920x1080` (or `?size=` alone) the size of the free-format modes. Nothing else comes
+  // from an address: words beginning with -- (host options) are dropped.
+  function addressRequest() {
+    const request = { words: [], size: null };
+    for (const part of location.search.replace(/^\?/, '').split('&')) {
+      let text = part.replace(/\+/g, ' ');
+      try {
+        text = decodeURIComponent(text);
+      } catch (e) {
+        // A malformed escape: the text as it stands.
+      }
+      if (text.startsWith('size=')) {
+        const size = text.slice('size='.length).trim();
+        request.size = size.length > 0 ? size : null;
+        continue;
+      }
+      text = text.replace(/^words=/, '');
+      request.words = request.words.concat(
+        text.split(/\s+/).filter(word => word.length > 0 && !word.startsWith('--')));
     }
-    return query.split(/\s+/).filter(word => word.length > 0 && !word.startsWith('--'));
+    return request;
   }
 
   // The largest 4:3 area of `width` x `height`, centred: as on the SDL host.
@@ -46,10 +57,40 @@
              width: areaWidth, height: areaHeight };
   }
 
-  function draw() {
+  // The page's size in device pixels.
+  function deviceSize() {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(window.innerWidth * ratio));
-    const height = Math.max(1, Math.round(window.innerHeight * ratio));
+    return { width: Math.max(1, Math.round(window.innerWidth * ratio)),
+             height: Math.max(1, Math.round(window.innerHeight * ratio)) };
+  }
+
+  // Where a free-format picture of `picture` lies on a page of `width` x `height`: one to one,
+  // centred, where it fits; else, or when `scale` (the page changed size since the mode
+  // opened), the largest area of the picture's own shape, centred: as on the SDL host.
+  function freeFormatArea(width, height, pictureWidth, pictureHeight, scale) {
+    let areaWidth = pictureWidth;
+    let areaHeight = pictureHeight;
+    if (scale || pictureWidth > width || pictureHeight > height) {
+      if (width * pictureHeight <= height * pictureWidth) {
+        areaWidth = width;
+        areaHeight = Math.floor(pictureHeight * width / pictureWidth);
+      } else {
+        areaHeight = height;
+        areaWidth = Math.floor(pictureWidth * height / pictureHeight);
+      }
+      areaWidth = Math.max(areaWidth, 1);
+      areaHeight = Math.max(areaHeight, 1);
+    }
+    return { x: Math.floor((width - areaWidth) / 2), y: Math.floor((height - areaHeight) / 2),
+             width: areaWidth, height: areaHeight };
+  }
+
+  // The page's size when a free-format mode last opened; null when the address gave the size.
+  let freeFormatOpenedAt = null;
+  let pictureFreeFormat = false;
+
+  function draw() {
+    const { width, height } = deviceSize();
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -57,7 +98,11 @@
     screen.fillStyle = '#000';
     screen.fillRect(0, 0, width, height);
     if (!pictureShown) return;
-    const area = fourByThreeArea(width, height);
+    const scale = freeFormatOpenedAt !== null &&
+                  (freeFormatOpenedAt.width !== width || freeFormatOpenedAt.height !== height);
+    const area = pictureFreeFormat
+      ? freeFormatArea(width, height, picture.width, picture.height, scale)
+      : fourByThreeArea(width, height);
     screen.imageSmoothingEnabled = false;
     screen.drawImage(picture, area.x, area.y, area.width, area.height);
   }
@@ -110,6 +155,13 @@
       if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(() => {});
     }).catch(() => {});
   }
+  // The hint lies over the picture's bottom rows: it fades out after a few seconds, and goes at
+  // the first key or click.
+  const kHintSeconds = 6;
+  setTimeout(() => hint.classList.add('faded'), kHintSeconds * 1000);
+  hint.addEventListener('transitionend', () => {
+    hint.hidden = true;
+  });
   window.addEventListener('keydown', () => {
     hint.hidden = true;
     startAudio();
@@ -144,13 +196,15 @@
       line = 'Exit code ' + code + '.';
     }
     document.getElementById('closing-code').textContent = line;
+    document.getElementById('closing-errors').textContent = status.errors.join('\n');
     document.getElementById('closing').hidden = false;
     document.getElementById('again').focus();
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
 
   const page = {
-    paint(pixels, width, height) {
+    paint(pixels, width, height, freeFormat) {
+      pictureFreeFormat = freeFormat;
       if (picture.width !== width || picture.height !== height) {
         picture.width = width;
         picture.height = height;
@@ -159,6 +213,10 @@
       pictureShown = true;
       status.paints += 1;
       draw();
+    },
+    sizeForFreeFormat() {
+      freeFormatOpenedAt = deviceSize();
+      return freeFormatOpenedAt;
     },
     blank() {
       pictureShown = false;
@@ -199,7 +257,18 @@
   draw();
   window.Module = {
     noInitialRun: true,
-    onRuntimeInitialized: () => runMain(programWords()),
+    onRuntimeInitialized: () => {
+      const request = addressRequest();
+      if (request.size !== null) {
+        const code = Module.ccall('tarvo_take_address_size', 'number', ['string', 'string'],
+                                  [document.body.dataset.program, request.size]);
+        if (code !== 0) {
+          end(code);
+          return;
+        }
+      }
+      runMain(request.words);
+    },
     tarvoPage: page,
     print: line => console.log(line),
     printErr: line => {
