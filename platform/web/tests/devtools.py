@@ -84,7 +84,8 @@ def find_chromium():
 class Browser:
     """One headless Chromium with one page, spoken to over the DevTools websocket."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, scale=1):
+        """A page of `width` x `height` CSS pixels, `scale` device pixels to each."""
         self.profile = tempfile.mkdtemp(prefix="tarvo-chromium-")
         self.process = subprocess.Popen(
             [find_chromium(), "--headless=new", "--no-sandbox", "--disable-gpu",
@@ -109,7 +110,7 @@ class Browser:
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+                  deviceScaleFactor=scale, mobile=False)
 
     def _devtools_port(self):
         """The port Chromium chose, from the file it writes into its profile."""

@@ -65,11 +65,13 @@ class Site:
         self.server.server_close()
 
 
-def headless_run(program, words, keys, shots):
-    """The native program run headless on `keys`: its stdout lines. Its shots and its speaker
-    log (`speaker.log`) go into `shots`."""
+def headless_run(program, words, keys, shots, size=None):
+    """The native program run headless on `keys` (the free-format modes at `size`): its stdout
+    lines. Its shots and its speaker log (`speaker.log`) go into `shots`."""
     command = [options.programs[program], "--headless", "--keys=" + keys, "--shots=" + shots,
                "--speaker-log=" + os.path.join(shots, "speaker.log")]
+    if size is not None:
+        command.append("--size=%dx%d" % size)
     done = subprocess.run(command + words, capture_output=True, text=True, timeout=120)
     return done.stdout.splitlines()
 
@@ -160,6 +162,78 @@ class CanvasEqualsHeadlessShot(PageTest):
                 self.assertFalse(browser.evaluate("tarvoStatus.ended"))
                 self.assert_canvas_shows(browser, os.path.join(shots, "end.png"))
                 self.assert_only_own_files(browser)
+
+
+class FreeFormatAtPageSize(PageTest):
+    # program, words, keys, page size in CSS pixels, device pixels to each, the address's size
+    # (None: the page's own): the chart and svga's first colour picture one to one over the
+    # whole page, on a page of two device pixels to each, at a size smaller than the page.
+    CASES = [
+        ("huepix", ["26"] * 7, "F3", (1280, 720), 1, None),
+        ("svga", ["20"] * 4, "F9 Right", (640, 400), 2, None),
+        ("huepix", ["26"] * 7, "F3", (1024, 768), 1, (1000, 600)),
+    ]
+
+    def assert_canvas_one_to_one(self, browser, shot):
+        """The canvas holds the shot's pixels one to one, centred, and black around."""
+        width, height, rows, palette = read_indexed_png(shot)
+        canvas_width, canvas_height, rgb = browser.canvas_rgb()
+        left, top = (canvas_width - width) // 2, (canvas_height - height) // 2
+        self.assertTrue(left >= 0 and top >= 0, "the canvas is smaller than the picture")
+        wrong = []
+        for y in range(canvas_height):
+            for x in range(canvas_width):
+                at = (y * canvas_width + x) * 3
+                inside = left <= x < left + width and top <= y < top + height
+                wanted = palette[rows[y - top][x - left]] if inside else (0, 0, 0)
+                if tuple(rgb[at:at + 3]) != wanted:
+                    wrong.append((x, y, tuple(rgb[at:at + 3]), wanted))
+        self.assertEqual(wrong[:5], [], "%d of %d canvas pixels differ from %s at %d,%d"
+                         % (len(wrong), canvas_width * canvas_height, shot, left, top))
+
+    def test_the_free_format_modes_show_the_headless_shot_at_that_size_one_to_one(self):
+        for program, words, keys, (width, height), scale, size in self.CASES:
+            with self.subTest(program=program, keys=keys, page=(width, height), scale=scale,
+                              size=size), \
+                    tempfile.TemporaryDirectory() as shots, \
+                    devtools.Browser(width, height, scale) as browser:
+                headless_run(program, words, keys, shots,
+                             size or (width * scale, height * scale))
+                query = "&size=%dx%d" % size if size else ""
+                browser.open(self.page_address(program, words) + query)
+                self.type_keys(browser, keys)
+                self.assertFalse(browser.evaluate("tarvoStatus.ended"))
+                self.assert_canvas_one_to_one(browser, os.path.join(shots, "end.png"))
+
+    def test_a_refused_size_ends_with_the_exit_code_of_the_native_refusal(self):
+        with devtools.Browser() as browser:
+            for size in ["319x200", "320x4321", "7681x4320", "1280", "x720", "12a0x720",
+                         "-1280x720", "1280x720x1"]:
+                with self.subTest(size=size):
+                    native = subprocess.run(
+                        [options.programs["huepix"], "--headless", "--size=" + size, "26"],
+                        capture_output=True, text=True, timeout=60)
+                    self.assertEqual(native.returncode, 2)
+                    address = self.page_address("huepix", ["26"]) + "&size=" + size
+                    browser.open(address)
+                    self.assertTrue(browser.wait_for(
+                        "location.href === %r && tarvoStatus.ended" % address, 30))
+                    self.assertEqual(browser.evaluate("tarvoStatus.exitCode"), native.returncode)
+                    self.assertEqual(browser.evaluate("tarvoStatus.echo"), [])
+                    message = browser.evaluate(
+                        "document.getElementById('closing-errors').textContent")
+                    self.assertEqual(message, "huepix: the page address's size needs WxH from"
+                                     " 320x200 to 7680x4320 such as 1920x1080, not '%s'" % size)
+                    self.assertIn("Exit code 2", browser.evaluate(
+                        "document.getElementById('closing-code').textContent"))
+
+    def test_the_address_gives_no_other_host_option(self):
+        # The size as a host option among the words is dropped, as any: the page's size holds.
+        with tempfile.TemporaryDirectory() as shots, devtools.Browser(800, 600) as browser:
+            headless_run("huepix", ["26"] * 7, "F3", shots, (800, 600))
+            browser.open(self.page_address("huepix", ["--size=320x200"] + ["26"] * 7))
+            self.type_keys(browser, "F3")
+            self.assert_canvas_one_to_one(browser, os.path.join(shots, "end.png"))
 
 
 class IndexPage(PageTest):
