@@ -11,8 +11,8 @@ EM_JS(void, tarvo_paint, (const std::uint8_t* rgba, int width, int height, int f
   Module.tarvoPage.paint(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
                          freeFormat !== 0);
 });
-EM_JS(void, tarvo_size_for_free_format, (int* width, int* height), {
-  const size = Module.tarvoPage.sizeForFreeFormat();
+EM_ASYNC_JS(void, tarvo_size_for_free_format, (int* width, int* height), {
+  const size = await Module.tarvoPage.sizeForFreeFormat();
   HEAP32[width >> 2] = size.width;
   HEAP32[height >> 2] = size.height;
 });

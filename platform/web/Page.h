@@ -13,7 +13,8 @@ namespace web::page {
 // a free-format picture one to one (scaled in its own shape where the page no longer has the
 // size it opened at).
 void Paint(const std::uint8_t* rgba, int width, int height, bool freeFormat);
-// The page's size in device pixels, noted as the size a free-format mode opens at.
+// The page's size in device pixels, noted as the size a free-format mode opens at; while the
+// page is on its way to full screen, the full screen's.
 host::PictureSize SizeForFreeFormat();
 // The page shows nothing (black) until the next Paint.
 void Blank();

@@ -148,12 +148,19 @@
 
   // Full screen and the keyboard held by the page, on the first key or on a click.
   let fullscreenAsked = false;
+  const kFullscreenWaitMillis = 1000;
+  // Settles once the page is full screen, or the browser said no; null when none is asked.
+  let fullscreenGoing = null;
   function enterFullscreen() {
     const root = document.documentElement;
     if (status.ended || document.fullscreenElement || !root.requestFullscreen) return;
-    root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+    const going = root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
       if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(() => {});
-    }).catch(() => {});
+    }).catch(() => {}).then(() => new Promise(resolve => requestAnimationFrame(resolve)));
+    fullscreenGoing = going;
+    going.then(() => {
+      if (fullscreenGoing === going) fullscreenGoing = null;
+    });
   }
   // The hint lies over the picture's bottom rows: it fades out after a few seconds, and goes at
   // the first key or click.
@@ -214,7 +221,13 @@
       status.paints += 1;
       draw();
     },
-    sizeForFreeFormat() {
+    // A mode opened by the key that asked for full screen takes the full screen's size: it
+    // waits for the page to get there (at most a second).
+    async sizeForFreeFormat() {
+      if (fullscreenGoing !== null) {
+        await Promise.race([fullscreenGoing,
+                            new Promise(resolve => setTimeout(resolve, kFullscreenWaitMillis))]);
+      }
       freeFormatOpenedAt = deviceSize();
       return freeFormatOpenedAt;
     },

@@ -205,6 +205,22 @@ class FreeFormatAtPageSize(PageTest):
                 self.assertFalse(browser.evaluate("tarvoStatus.ended"))
                 self.assert_canvas_one_to_one(browser, os.path.join(shots, "end.png"))
 
+    def test_a_mode_opened_by_the_key_that_asks_for_full_screen_takes_its_size(self):
+        # Headless Chromium goes full screen at its own screen's size when the page is not held
+        # at a size of its own.
+        with tempfile.TemporaryDirectory() as shots, devtools.Browser(1000, 700) as browser:
+            browser.call("Emulation.clearDeviceMetricsOverride")
+            browser.open(self.page_address("svga", ["20"] * 4))
+            self.wait_for_key_wait(browser, 0)
+            before = browser.evaluate("[innerWidth, innerHeight]")
+            browser.type_key("F9")
+            self.wait_for_key_wait(browser, 1)
+            self.assertTrue(browser.evaluate("!!document.fullscreenElement"))
+            full_screen = tuple(browser.evaluate("[innerWidth, innerHeight]"))
+            self.assertNotEqual(full_screen, tuple(before))
+            headless_run("svga", ["20"] * 4, "F9", shots, full_screen)
+            self.assert_canvas_one_to_one(browser, os.path.join(shots, "end.png"))
+
     def test_a_refused_size_ends_with_the_exit_code_of_the_native_refusal(self):
         with devtools.Browser() as browser:
             for size in ["319x200", "320x4321", "7681x4320", "1280", "x720", "12a0x720",
