@@ -273,8 +273,9 @@
     onRuntimeInitialized: () => {
       const request = addressRequest();
       if (request.size !== null) {
+        // The text goes over the program's stack: no more of it than a size can be.
         const code = Module.ccall('tarvo_take_address_size', 'number', ['string', 'string'],
-                                  [document.body.dataset.program, request.size]);
+                                  [document.body.dataset.program, request.size.slice(0, 64)]);
         if (code !== 0) {
           end(code);
           return;
