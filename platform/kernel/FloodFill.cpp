@@ -130,6 +130,7 @@ void FloodFiller::Prepare(int width, int height) {
   touched_ = false;
   seriesKept_ = false;
   wordsPerRow_ = (width + kBits - 1) / kBits;
+  bitmapRows_ = height;
   const auto words = static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(height);
   if (words > capacityWords_) {
     visited_.assign(words, 0);
@@ -140,7 +141,7 @@ void FloodFiller::Prepare(int width, int height) {
 
 // Border pixels and done pixels block a run; bits beyond the row's end are blocked too.
 std::uint64_t FloodFiller::BlockedWord(int y, int word) const {
-  const std::uint64_t done = visited_[static_cast<std::size_t>(y * wordsPerRow_ + word)];
+  const std::uint64_t done = visited_[WordIndex(y, word)];
   if (done == ~std::uint64_t{0}) return done;
   const int first = word * kBits;
   const int count = std::min(kBits, width_ - first);
@@ -151,7 +152,7 @@ std::uint64_t FloodFiller::BlockedWord(int y, int word) const {
 
 inline bool FloodFiller::Blocked(int x, int y) const {
   if (pixels_[static_cast<std::size_t>(y) * width_ + x] == border_) return true;
-  const std::uint64_t done = visited_[static_cast<std::size_t>(y * wordsPerRow_ + x / kBits)];
+  const std::uint64_t done = visited_[WordIndex(y, x / kBits)];
   return ((done >> (x % kBits)) & 1) != 0;
 }
 
@@ -177,15 +178,16 @@ int FloodFiller::ExtendLeft(int y, int x) const {
 }
 
 inline void FloodFiller::SetVisitedBits(int y, int left, int right) {
-  std::uint64_t* row = visited_.data() + static_cast<std::size_t>(y * wordsPerRow_);
   const int firstWord = left / kBits;
   const int lastWord = right / kBits;
   if (firstWord == lastWord) {
-    row[firstWord] |= BitsFrom(left % kBits) & BitsUpTo(right % kBits);
+    visited_[WordIndex(y, firstWord)] |= BitsFrom(left % kBits) & BitsUpTo(right % kBits);
   } else {
-    row[firstWord] |= BitsFrom(left % kBits);
-    std::fill(row + firstWord + 1, row + lastWord, ~std::uint64_t{0});
-    row[lastWord] |= BitsUpTo(right % kBits);
+    visited_[WordIndex(y, firstWord)] |= BitsFrom(left % kBits);
+    for (int word = firstWord + 1; word < lastWord; ++word) {
+      visited_[WordIndex(y, word)] = ~std::uint64_t{0};
+    }
+    visited_[WordIndex(y, lastWord)] |= BitsUpTo(right % kBits);
   }
 }
 
@@ -203,8 +205,7 @@ void FloodFiller::Push(const Run& run) {
     stack_.push_back(run);
     return;
   }
-  pending_[static_cast<std::size_t>(run.y * wordsPerRow_ + run.left / kBits)] |=
-      std::uint64_t{1} << (run.left % kBits);
+  pending_[WordIndex(run.y, run.left / kBits)] |= std::uint64_t{1} << (run.left % kBits);
   overflowed_ = true;
   anyPending_ = true;
 }
@@ -214,10 +215,13 @@ void FloodFiller::PushRunsOfRow(int y, int left, int right) {
   if (y < 0 || y >= height_) return;
   const std::uint8_t* pixels = pixels_ + static_cast<std::size_t>(y) * width_;
   if (AllBorder(pixels + left, static_cast<std::size_t>(right - left + 1), border_)) return;
-  const std::uint64_t* done = visited_.data() + static_cast<std::size_t>(y * wordsPerRow_);
+  // Word `word` of the row is done[word * bitmapRows_].
+  const std::uint64_t* done = visited_.data() + y;
+  const auto rows = static_cast<std::size_t>(bitmapRows_);
+  bool noneDone = true;
+  for (int word = left / kBits; word <= right / kBits; ++word) noneDone &= done[word * rows] == 0;
   // Common case: nothing of the row done yet and no border pixel in range: one run.
-  if (std::all_of(done + left / kBits, done + right / kBits + 1,
-                  [](std::uint64_t w) { return w == 0; }) &&
+  if (noneDone &&
       std::memchr(pixels + left, border_, static_cast<std::size_t>(right - left + 1)) == nullptr) {
     Push({y, left, right, true, true});
     return;
@@ -230,7 +234,7 @@ void FloodFiller::PushRunsOfRow(int y, int left, int right) {
     if (first + kBits - 1 > right) range &= BitsUpTo(right - first);
     // Where everything in range is done already there is no need to look at the pixels.
     const std::uint64_t blocked =
-        (~done[word] & range) == 0 ? ~std::uint64_t{0} : BlockedWord(y, word);
+        (~done[word * rows] & range) == 0 ? ~std::uint64_t{0} : BlockedWord(y, word);
     std::uint64_t open = ~blocked & range;
     std::uint64_t closed = blocked & range;
     int bit = runStart >= 0 ? 0 : -1;
@@ -273,9 +277,11 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
   const std::uint64_t outerRightBit = rightEdge ? 0 : std::uint64_t{1} << ((right + 1) % kBits);
   // Locals: the byte stores below may alias the members.
   std::uint8_t* pixels = pixels_ + static_cast<std::ptrdiff_t>(y) * width_;
-  std::uint64_t* done = visited_.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow_;
+  // Word `word` of the row is done[word * rows]; the next row's words follow their own.
+  std::uint64_t* done = visited_.data() + y;
+  const auto rows = static_cast<std::ptrdiff_t>(bitmapRows_);
   const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(direction) * width_;
-  const std::ptrdiff_t wordStride = static_cast<std::ptrdiff_t>(direction) * wordsPerRow_;
+  const std::ptrdiff_t wordStride = direction;
   const std::uint8_t border = border_;
   const int end = direction > 0 ? height_ : -1;
 
@@ -288,12 +294,13 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
       done += wordStride;
       // A done pixel in a border-free stretch means the whole stretch is done: spans are
       // filled to their full width, so testing `left` stands for all of it.
-      if ((done[leftWord] & leftBit) != 0) break;
-      if (!leftEdge && pixels[left - 1] != border && (done[outerLeftWord] & outerLeftBit) == 0) {
+      if ((done[leftWord * rows] & leftBit) != 0) break;
+      if (!leftEdge && pixels[left - 1] != border &&
+          (done[outerLeftWord * rows] & outerLeftBit) == 0) {
         break;
       }
       if (!rightEdge && pixels[right + 1] != border &&
-          (done[outerRightWord] & outerRightBit) == 0) {
+          (done[outerRightWord * rows] & outerRightBit) == 0) {
         break;
       }
       if constexpr (Blocks == 0) {
@@ -303,12 +310,13 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
         if (HasBorderInBlocks<Blocks>(pixels + left, length, border)) break;
         FillBlocks<Blocks>(pixels + left, length, fill);
       }
+      // The words between the end words are marked for all walked rows at once below: the
+      // walk reads only the end words and the words of the pixels beside the span.
       if (leftWord == rightWord) {
-        done[leftWord] |= leftMask & rightMask;
+        done[leftWord * rows] |= leftMask & rightMask;
       } else {
-        done[leftWord] |= leftMask;
-        for (int word = leftWord + 1; word < rightWord; ++word) done[word] = ~std::uint64_t{0};
-        done[rightWord] |= rightMask;
+        done[leftWord * rows] |= leftMask;
+        done[rightWord * rows] |= rightMask;
       }
     }
   };
@@ -325,7 +333,15 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
 #else
   walk.operator()<0>();
 #endif
-  if (row != y + direction) WidenTouchedBox(y + direction, row - direction, left, right);
+  if (row != y + direction) {
+    const int first = std::min(y + direction, row - direction);
+    const int last = std::max(y + direction, row - direction);
+    for (int word = leftWord + 1; word < rightWord; ++word) {
+      std::uint64_t* column = visited_.data() + WordIndex(first, word);
+      std::fill(column, column + (last - first + 1), ~std::uint64_t{0});
+    }
+    WidenTouchedBox(first, last, left, right);
+  }
   PushRunsOfRow(row, left, right);
 }
 
@@ -335,7 +351,7 @@ bool FloodFiller::SweepPending() {
   overflowed_ = false;
   for (int y = minY_; y <= maxY_; ++y) {
     for (int word = minWord_; word <= maxWord_; ++word) {
-      std::uint64_t& bits = pending_[static_cast<std::size_t>(y * wordsPerRow_ + word)];
+      std::uint64_t& bits = pending_[WordIndex(y, word)];
       while (bits != 0) {
         if (stack_.size() == kStackCapacity) {
           overflowed_ = true;
@@ -352,62 +368,21 @@ bool FloodFiller::SweepPending() {
   return found;
 }
 
-// Zeroes `count` words: straight stores for the narrow boxes of most fills, where a call of
-// memset per bitmap row would cost more than the clearing.
-inline void ZeroWords(std::uint64_t* words, std::size_t count) {
-  switch (count) {
-    case 4:
-      words[3] = 0;
-      [[fallthrough]];
-    case 3:
-      words[2] = 0;
-      [[fallthrough]];
-    case 2:
-      words[1] = 0;
-      [[fallthrough]];
-    case 1:
-      words[0] = 0;
-      [[fallthrough]];
-    case 0:
-      return;
-    default:
-      std::memset(words, 0, count * sizeof(std::uint64_t));
-  }
-}
-
+// The box's words of one column are consecutive in the bitmap: one stretch per word column,
+// and one for the whole box where it spans every row.
 void FloodFiller::ClearTouchedWords() {
-  const auto count = static_cast<std::size_t>(maxWord_ - minWord_ + 1);
-  const auto first = static_cast<std::size_t>(minY_ * wordsPerRow_ + minWord_);
   const auto rows = static_cast<std::size_t>(maxY_ - minY_ + 1);
-  const auto stride = static_cast<std::size_t>(wordsPerRow_);
+  const auto columns = static_cast<std::size_t>(maxWord_ - minWord_ + 1);
+  const bool allRows = rows == static_cast<std::size_t>(bitmapRows_);
   for (std::vector<std::uint64_t>* bitmap : {&visited_, &pending_}) {
     if (bitmap == &pending_ && !anyPending_) break;
-    std::uint64_t* words = bitmap->data() + first;
-    if (count == stride) {
-      ZeroWords(words, rows * stride);  // whole rows: one stretch
+    std::uint64_t* words = bitmap->data() + WordIndex(minY_, minWord_);
+    if (allRows) {
+      std::memset(words, 0, rows * columns * sizeof(std::uint64_t));
       continue;
     }
-    // The count chosen once for all rows: most boxes are one to four words wide.
-    const auto clearRows = [&]<std::size_t Count>() {
-      for (std::size_t row = 0; row < rows; ++row, words += stride) {
-        for (std::size_t i = 0; i < Count; ++i) words[i] = 0;
-      }
-    };
-    switch (count) {
-      case 1:
-        clearRows.operator()<1>();
-        break;
-      case 2:
-        clearRows.operator()<2>();
-        break;
-      case 3:
-        clearRows.operator()<3>();
-        break;
-      case 4:
-        clearRows.operator()<4>();
-        break;
-      default:
-        for (std::size_t row = 0; row < rows; ++row, words += stride) ZeroWords(words, count);
+    for (std::size_t column = 0; column < columns; ++column, words += bitmapRows_) {
+      std::memset(words, 0, rows * sizeof(std::uint64_t));
     }
   }
 }

@@ -50,10 +50,19 @@ class FloodFiller {
   bool ContinuesSeries(const host::FrameBuffer& frame, std::uint8_t border,
                        std::uint8_t fill) const;
 
+  // The bitmaps hold a screen's words column by column: word `word` of row y is at
+  // word * bitmapRows_ + y, so a tall narrow fill and the clearing after it touch a few cache
+  // lines per column instead of one per row.
+  std::size_t WordIndex(int y, int word) const {
+    return static_cast<std::size_t>(word) * static_cast<std::size_t>(bitmapRows_) +
+           static_cast<std::size_t>(y);
+  }
+
   std::vector<std::uint64_t> visited_;
   std::vector<std::uint64_t> pending_;
   std::size_t capacityWords_ = 0;
   int wordsPerRow_ = 0;
+  int bitmapRows_ = 0;
   std::vector<Run> stack_;
   bool overflowed_ = false;
   bool anyPending_ = false;
