@@ -81,22 +81,28 @@ bool AllBorder(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
 #if defined(__SSE2__)
 // HasBorder and FillPixels for 16 <= length <= 16 * Blocks: the blocks from the start and one
 // ending at the last pixel, all of them loaded or stored whatever the test finds.
+// The blocks are written out through an index pack, whatever the compiler's unrolling.
 template <int Blocks>
 bool HasBorderInBlocks(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
   const __m128i b = _mm_set1_epi8(static_cast<char>(border));
-  __m128i hits =
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + length - 16)), b);
-  for (int k = 0; k + 1 < Blocks; ++k) {
-    hits = _mm_or_si128(
-        hits, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k)), b));
+  const auto hit = [&](const std::uint8_t* at) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), b);
+  };
+  __m128i hits = hit(p + length - 16);
+  [&]<std::size_t... K>(std::index_sequence<K...>) {
+    ((hits = _mm_or_si128(hits, hit(p + 16 * K))), ...);
   }
+  (std::make_index_sequence<Blocks - 1>{});
   return _mm_movemask_epi8(hits) != 0;
 }
 
 template <int Blocks>
 void FillBlocks(std::uint8_t* p, std::size_t length, std::uint8_t fill) {
   const __m128i f = _mm_set1_epi8(static_cast<char>(fill));
-  for (int k = 0; k + 1 < Blocks; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * k), f);
+  [&]<std::size_t... K>(std::index_sequence<K...>) {
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * K), f), ...);
+  }
+  (std::make_index_sequence<Blocks - 1>{});
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p + length - 16), f);
 }
 #endif
@@ -257,6 +263,77 @@ void FloodFiller::PushRunsOfRow(int y, int left, int right) {
   if (runStart >= 0) Push({y, runStart, right, runStart == left, true});
 }
 
+// What the straight walk of WalkRows needs, copied into locals by WalkStraight: the byte stores
+// may alias anything that lives in memory.
+struct StraightWalk {
+  std::uint8_t* pixels;  // the span's first pixel in the row the walk starts from
+  std::uint64_t* leftDone;
+  std::uint64_t* rightDone;
+  std::uint64_t* outerLeftDone;
+  std::uint64_t* outerRightDone;
+  std::uint64_t leftBit;
+  std::uint64_t leftMask;
+  std::uint64_t rightMask;
+  std::uint64_t outerLeftBit;
+  std::uint64_t outerRightBit;
+  std::ptrdiff_t stride;
+  std::ptrdiff_t step;
+  std::size_t length;
+  int rows;  // rows between the start row and the screen edge
+  bool leftEdge;
+  bool rightEdge;
+  std::uint8_t border;
+  std::uint8_t fill;
+};
+
+// Fills the rows after the start row for as long as each is free inside the span and blocked
+// just outside it, with the border test and the fill of `Blocks` 16-pixel blocks written out
+// (Blocks 0: any length); returns how many rows it filled. A done pixel in a border-free
+// stretch means the whole stretch is done (spans are filled to their full width), so testing
+// the first pixel stands for all of it. The end words of the span are marked row by row; the
+// words between them, which the walk never reads, are left to the caller.
+template <int Blocks>
+int WalkStraight(const StraightWalk& walk) {
+  std::uint8_t* pixels = walk.pixels;
+  std::uint64_t* leftDone = walk.leftDone;
+  std::uint64_t* rightDone = walk.rightDone;
+  std::uint64_t* outerLeftDone = walk.outerLeftDone;
+  std::uint64_t* outerRightDone = walk.outerRightDone;
+  const std::uint64_t leftBit = walk.leftBit;
+  const std::uint64_t leftMask = walk.leftMask;
+  const std::uint64_t rightMask = walk.rightMask;
+  const std::uint64_t outerLeftBit = walk.outerLeftBit;
+  const std::uint64_t outerRightBit = walk.outerRightBit;
+  const std::ptrdiff_t stride = walk.stride;
+  const std::ptrdiff_t step = walk.step;
+  const std::size_t length = walk.length;
+  const bool leftEdge = walk.leftEdge;
+  const bool rightEdge = walk.rightEdge;
+  const std::uint8_t border = walk.border;
+  const std::uint8_t fill = walk.fill;
+  int n = 0;
+  for (; n < walk.rows; ++n) {
+    pixels += stride;
+    leftDone += step;
+    rightDone += step;
+    outerLeftDone += step;
+    outerRightDone += step;
+    if ((*leftDone & leftBit) != 0) break;
+    if (!leftEdge && pixels[-1] != border && (*outerLeftDone & outerLeftBit) == 0) break;
+    if (!rightEdge && pixels[length] != border && (*outerRightDone & outerRightBit) == 0) break;
+    if constexpr (Blocks == 0) {
+      if (HasBorder(pixels, length, border)) break;
+      FillPixels(pixels, length, fill);
+    } else {
+      if (HasBorderInBlocks<Blocks>(pixels, length, border)) break;
+      FillBlocks<Blocks>(pixels, length, fill);
+    }
+    *leftDone |= leftMask;
+    *rightDone |= rightMask;
+  }
+  return n;
+}
+
 // Fills the rows next to a filled span straight on in `direction` for as long as each is exactly
 // the same span (free inside, blocked at both ends) — the usual case inside a rectangle — and
 // hands the first row that differs to PushRunsOfRow. The row behind each walked row is the
@@ -265,74 +342,50 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
   const auto length = static_cast<std::size_t>(right - left + 1);
   const int leftWord = left / kBits;
   const int rightWord = right / kBits;
-  const std::uint64_t leftBit = std::uint64_t{1} << (left % kBits);
-  const std::uint64_t leftMask = BitsFrom(left % kBits);
-  const std::uint64_t rightMask = BitsUpTo(right % kBits);
-  // The pixels just outside the span, which must be blocked; at the screen edge there is none.
+  const auto rows = static_cast<std::ptrdiff_t>(bitmapRows_);
+  // Word `word` of row y is done[word * rows]; the next row's word follows it.
+  std::uint64_t* done = visited_.data() + y;
+  // The pixels just outside the span, which must be blocked; at the screen edge there is none
+  // (its word pointer then stands in with no bit to test).
   const bool leftEdge = left == 0;
   const bool rightEdge = right + 1 == width_;
-  const int outerLeftWord = leftEdge ? 0 : (left - 1) / kBits;
-  const std::uint64_t outerLeftBit = leftEdge ? 0 : std::uint64_t{1} << ((left - 1) % kBits);
-  const int outerRightWord = rightEdge ? 0 : (right + 1) / kBits;
-  const std::uint64_t outerRightBit = rightEdge ? 0 : std::uint64_t{1} << ((right + 1) % kBits);
-  // Locals: the byte stores below may alias the members.
-  std::uint8_t* pixels = pixels_ + static_cast<std::ptrdiff_t>(y) * width_;
-  // Word `word` of the row is done[word * rows]; the next row's words follow their own.
-  std::uint64_t* done = visited_.data() + y;
-  const auto rows = static_cast<std::ptrdiff_t>(bitmapRows_);
-  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(direction) * width_;
-  const std::ptrdiff_t wordStride = direction;
-  const std::uint8_t border = border_;
-  const int end = direction > 0 ? height_ : -1;
-
-  // The row loop, with the border test and the fill of `Blocks` 16-pixel blocks written out
-  // for the narrow spans of most fields (Blocks 0: any length).
-  int row = y + direction;
-  const auto walk = [&]<int Blocks>() {
-    for (; row != end; row += direction) {
-      pixels += stride;
-      done += wordStride;
-      // A done pixel in a border-free stretch means the whole stretch is done: spans are
-      // filled to their full width, so testing `left` stands for all of it.
-      if ((done[leftWord * rows] & leftBit) != 0) break;
-      if (!leftEdge && pixels[left - 1] != border &&
-          (done[outerLeftWord * rows] & outerLeftBit) == 0) {
-        break;
-      }
-      if (!rightEdge && pixels[right + 1] != border &&
-          (done[outerRightWord * rows] & outerRightBit) == 0) {
-        break;
-      }
-      if constexpr (Blocks == 0) {
-        if (HasBorder(pixels + left, length, border)) break;
-        FillPixels(pixels + left, length, fill);
-      } else {
-        if (HasBorderInBlocks<Blocks>(pixels + left, length, border)) break;
-        FillBlocks<Blocks>(pixels + left, length, fill);
-      }
-      // The words between the end words are marked for all walked rows at once below: the
-      // walk reads only the end words and the words of the pixels beside the span.
-      if (leftWord == rightWord) {
-        done[leftWord * rows] |= leftMask & rightMask;
-      } else {
-        done[leftWord * rows] |= leftMask;
-        done[rightWord * rows] |= rightMask;
-      }
-    }
+  const bool oneWord = leftWord == rightWord;
+  StraightWalk walk{
+      .pixels = pixels_ + static_cast<std::ptrdiff_t>(y) * width_ + left,
+      .leftDone = done + leftWord * rows,
+      .rightDone = done + rightWord * rows,
+      .outerLeftDone = done + (leftEdge ? leftWord : (left - 1) / kBits) * rows,
+      .outerRightDone = done + (rightEdge ? rightWord : (right + 1) / kBits) * rows,
+      .leftBit = std::uint64_t{1} << (left % kBits),
+      .leftMask = BitsFrom(left % kBits) & (oneWord ? BitsUpTo(right % kBits) : ~std::uint64_t{0}),
+      .rightMask = oneWord ? 0 : BitsUpTo(right % kBits),
+      .outerLeftBit = leftEdge ? 0 : std::uint64_t{1} << ((left - 1) % kBits),
+      .outerRightBit = rightEdge ? 0 : std::uint64_t{1} << ((right + 1) % kBits),
+      .stride = static_cast<std::ptrdiff_t>(direction) * width_,
+      .step = direction,
+      .length = length,
+      .rows = direction > 0 ? height_ - 1 - y : y,
+      .leftEdge = leftEdge,
+      .rightEdge = rightEdge,
+      .border = border_,
+      .fill = fill,
   };
 #if defined(__SSE2__)
   const std::size_t blocks = length < 16 || length > 16 * kMaxBlocks ? 0 : (length + 15) / 16;
-  [&]<std::size_t... B>(std::index_sequence<B...>) {
-    // Calls walk<blocks>, or walk<0> for the lengths without a written-out loop.
-    if (!((blocks == B + 1 ? (walk.template operator()<static_cast<int>(B) + 1>(), true) : false) ||
+  const int walked = [&]<std::size_t... B>(std::index_sequence<B...>) {
+    // WalkStraight<blocks>, or WalkStraight<0> for the lengths without a written-out loop.
+    int n = 0;
+    if (!((blocks == B + 1 ? (n = WalkStraight<static_cast<int>(B) + 1>(walk), true) : false) ||
           ...)) {
-      walk.template operator()<0>();
+      n = WalkStraight<0>(walk);
     }
+    return n;
   }
   (std::make_index_sequence<kMaxBlocks>{});
 #else
-  walk.operator()<0>();
+  const int walked = WalkStraight<0>(walk);
 #endif
+  const int row = y + direction * (walked + 1);
   if (row != y + direction) {
     const int first = std::min(y + direction, row - direction);
     const int last = std::max(y + direction, row - direction);
