@@ -292,23 +292,30 @@ void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int
 }
 
 void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
+  if (state_.lineThickness != kThickWidth) {
+    // The sides are of one colour, so their order does not matter: both columns in one pass.
+    Raster raster = DrawingRaster();
+    const std::uint8_t colour = ColourByte(state_.colour);
+    raster.HorizontalSpan(x1, x2, y1, colour);
+    raster.VerticalSpanPair(x1, x2, y1, y2, colour);
+    raster.HorizontalSpan(x1, x2, y2, colour);
+    return;
+  }
   DrawLine(x1, y1, x2, y1);
   DrawLine(x2, y1, x2, y2);
   DrawLine(x2, y2, x1, y2);
   DrawLine(x1, y2, x1, y1);
-  if (state_.lineThickness == kThickWidth) {
-    // The thick sides widen inwards and outwards but leave the four outer corner pixels.
-    Raster raster = DrawingRaster();
-    const std::uint8_t colour = ColourByte(state_.colour);
-    const long left = std::min(x1, x2) - 1L;
-    const long right = std::max(x1, x2) + 1L;
-    const long top = std::min(y1, y2) - 1L;
-    const long bottom = std::max(y1, y2) + 1L;
-    raster.Plot(left, top, colour);
-    raster.Plot(right, top, colour);
-    raster.Plot(left, bottom, colour);
-    raster.Plot(right, bottom, colour);
-  }
+  // The thick sides widen inwards and outwards but leave the four outer corner pixels.
+  Raster raster = DrawingRaster();
+  const std::uint8_t colour = ColourByte(state_.colour);
+  const long left = std::min(x1, x2) - 1L;
+  const long right = std::max(x1, x2) + 1L;
+  const long top = std::min(y1, y2) - 1L;
+  const long bottom = std::max(y1, y2) + 1L;
+  raster.Plot(left, top, colour);
+  raster.Plot(right, top, colour);
+  raster.Plot(left, bottom, colour);
+  raster.Plot(right, bottom, colour);
 }
 
 void Kernel::Circle(int x, int y, int radius) {

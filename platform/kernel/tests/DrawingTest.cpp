@@ -72,6 +72,26 @@ TEST_F(Drawing, RectangleCornersInAnyOrderDrawTheSameOutline) {
   EXPECT_EQ(kernel.GetPixel(69, 284), 0);
 }
 
+TEST_F(Drawing, ARectangleIsItsFourSidesDrawnAsLinesWhereverItIsClipped) {
+  Open640x480();
+  // Inside; a side beyond each edge; both sides beyond; a single column or row; reversed.
+  for (auto [x1, y1, x2, y2] :
+       {std::tuple{10, 20, 300, 400}, std::tuple{-5, 20, 300, 400}, std::tuple{10, 20, 700, 400},
+        std::tuple{-5, -9, 900, 600}, std::tuple{-50, 20, -5, 400}, std::tuple{100, 20, 100, 400},
+        std::tuple{10, 50, 300, 50}, std::tuple{639, 479, 0, 0},
+        std::tuple{INT_MIN, 3, INT_MAX, 5}}) {
+    kernel.ClearDevice();
+    kernel.Line(x1, y1, x2, y1);
+    kernel.Line(x2, y1, x2, y2);
+    kernel.Line(x2, y2, x1, y2);
+    kernel.Line(x1, y2, x1, y1);
+    const auto lines = kernel.Frame().pixels;
+    kernel.ClearDevice();
+    kernel.Rectangle(x1, y1, x2, y2);
+    EXPECT_EQ(kernel.Frame().pixels, lines) << x1 << "," << y1 << " " << x2 << "," << y2;
+  }
+}
+
 TEST_F(Drawing, AThickRectangleSetsAllFourOuterCorners) {
   Open640x480();
   kernel.SetLineStyle(kSolidLine, 1, kThickWidth);
