@@ -75,6 +75,10 @@ bool GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, int offsetX, int o
   glyph.first = static_cast<std::uint32_t>(runs_.size());
   glyph.count = static_cast<std::uint16_t>(count);
   glyph.state = State::Kept;
+  glyph.left = static_cast<std::int16_t>(offsetX);
+  glyph.top = static_cast<std::int16_t>(offsetY);
+  glyph.width = static_cast<std::int16_t>(width);
+  glyph.height = static_cast<std::int16_t>(height);
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width;
     runsOfRow(row, [&](int left, int right) {

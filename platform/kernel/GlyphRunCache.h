@@ -42,6 +42,17 @@ class GlyphRunCache {
     return slots_[slot].glyphs[code].state;
   }
   std::span<const Run> Runs(std::size_t slot, std::uint8_t code) const;
+  // The box relative to the anchor that holds all of a kept glyph's runs.
+  struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+  };
+  Box GlyphBox(std::size_t slot, std::uint8_t code) const {
+    const Glyph& glyph = slots_[slot].glyphs[code];
+    return {glyph.left, glyph.top, glyph.left + glyph.width - 1, glyph.top + glyph.height - 1};
+  }
   void MarkTooLarge(std::size_t slot, std::uint8_t code);
   // A scratch frame of kMaxExtent x kMaxExtent pixels, all 0, with width and height set to the
   // glyph's box: the glyph is drawn into it in colour 1 before Keep.
@@ -55,6 +66,10 @@ class GlyphRunCache {
   struct Glyph {
     std::uint32_t first = 0;
     std::uint16_t count = 0;
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
     State state = State::Unknown;
   };
   struct Slot {

@@ -36,28 +36,6 @@ void BlendRow(std::uint8_t* row, const std::uint8_t* mask, std::size_t count, st
   }
 }
 
-// Sets `count` pixels at `p`: short stretches by two overlapping stores of a word, which cost
-// less than a call of memset; the glyphs of text are mostly runs of 1 to 16 pixels.
-void FillShort(std::uint8_t* p, std::size_t count, std::uint8_t colour) {
-  if (count > 16) {
-    std::memset(p, colour, count);
-    return;
-  }
-  const std::uint64_t word = 0x0101010101010101ULL * colour;
-  if (count >= 8) {
-    std::memcpy(p, &word, 8);
-    std::memcpy(p + count - 8, &word, 8);
-  } else if (count >= 4) {
-    const auto half = static_cast<std::uint32_t>(word);
-    std::memcpy(p, &half, 4);
-    std::memcpy(p + count - 4, &half, 4);
-  } else {
-    p[0] = colour;
-    p[count / 2] = colour;
-    p[count - 1] = colour;
-  }
-}
-
 }  // namespace
 
 void Raster::HorizontalSpan(long x1, long x2, long y, std::uint8_t colour) {
@@ -65,7 +43,7 @@ void Raster::HorizontalSpan(long x1, long x2, long y, std::uint8_t colour) {
   const long left = std::max(0L, std::min(x1, x2));
   const long right = std::min<long>(width_ - 1, std::max(x1, x2));
   if (left > right) return;
-  FillShort(Row(static_cast<int>(y)) + left, static_cast<std::size_t>(right - left + 1), colour);
+  SetPixels(Row(static_cast<int>(y)) + left, static_cast<std::size_t>(right - left + 1), colour);
 }
 
 void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {

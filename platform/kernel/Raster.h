@@ -2,11 +2,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/host/Screen.h"
 
 namespace kernel {
+
+// Sets `count` pixels at `p`: short stretches by two overlapping stores of a word, which cost
+// less than a call of memset; the glyphs of text are mostly runs of 1 to 16 pixels.
+inline void SetPixels(std::uint8_t* p, std::size_t count, std::uint8_t colour) {
+  if (count > 16) {
+    std::memset(p, colour, count);
+    return;
+  }
+  const std::uint64_t word = 0x0101010101010101ULL * colour;
+  if (count >= 8) {
+    std::memcpy(p, &word, 8);
+    std::memcpy(p + count - 8, &word, 8);
+  } else if (count >= 4) {
+    const auto half = static_cast<std::uint32_t>(word);
+    std::memcpy(p, &half, 4);
+    std::memcpy(p + count - 4, &half, 4);
+  } else {
+    p[0] = colour;
+    p[count / 2] = colour;
+    p[count - 1] = colour;
+  }
+}
 
 // Pixel access to the frame buffer with clipping at the screen edge. Coordinates may be any
 // int: nothing outside the screen is touched and no arithmetic overflows. The frame keeps its

@@ -218,6 +218,10 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   const std::size_t slot = cache.SlotFor({{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
                                            scale.downNum, scale.downDen, scale.ascent},
                                           turned});
+  // Locals: the byte stores may alias the raster's members.
+  std::uint8_t* const pixels = raster.Row(0);
+  const long long width = raster.Width();
+  const long long height = raster.Height();
   long long pen = 0;
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
@@ -232,10 +236,22 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
     if (state == GlyphRunCache::State::Kept) {
       const long long anchorX = place.ScreenX(origin, 0);
       const long long anchorY = place.ScreenY(origin, 0);
-      for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
-        raster.HorizontalSpan(static_cast<long>(anchorX + run.left),
-                              static_cast<long>(anchorX + run.right),
-                              static_cast<long>(anchorY + run.row), colour);
+      const GlyphRunCache::Box box = cache.GlyphBox(slot, code);
+      if (anchorX + box.left >= 0 && anchorX + box.right < width && anchorY + box.top >= 0 &&
+          anchorY + box.bottom < height) {
+        // All on the screen: the runs go straight into the rows, unclipped.
+        std::uint8_t* const anchor = pixels + static_cast<std::ptrdiff_t>(anchorY) * width +
+                                     static_cast<std::ptrdiff_t>(anchorX);
+        for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
+          SetPixels(anchor + static_cast<std::ptrdiff_t>(run.row) * width + run.left,
+                    static_cast<std::size_t>(run.right - run.left + 1), colour);
+        }
+      } else {
+        for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
+          raster.HorizontalSpan(static_cast<long>(anchorX + run.left),
+                                static_cast<long>(anchorX + run.right),
+                                static_cast<long>(anchorY + run.row), colour);
+        }
       }
     } else {
       DrawGlyph(raster, place, scale, font, code, origin, colour);
