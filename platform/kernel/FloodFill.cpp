@@ -13,8 +13,8 @@ namespace kernel {
 namespace {
 
 constexpr int kBits = 64;
-// Spans up to 16 * kMaxBlocks pixels wide walk with their 16-pixel blocks written out.
-constexpr std::size_t kMaxBlocks = 16;
+// Spans up to 16 * kMaxBlocks pixels wide walk with their 16-pixel blocks written out (SSE2).
+[[maybe_unused]] constexpr std::size_t kMaxBlocks = 16;
 
 // Bit i set where pixel i of the 64 at `p` has the border colour; `count` pixels are valid.
 std::uint64_t BorderMask(const std::uint8_t* p, int count, std::uint8_t border) {

@@ -123,8 +123,14 @@ struct Placement {
     if (right <= left) return;
     top = std::max(top, 0LL);
     bottom = std::min<long long>(bottom, raster.Height());
+    // Held to the screen (plus the edge pixel) so that they fit the raster's long where it
+    // has 32 bits; the span clips the rest.
+    left = std::max(left, -1LL);
+    right = std::min<long long>(right, raster.Width() + 1LL);
+    if (right <= left) return;
     for (long long row = top; row < bottom; ++row)
-      raster.HorizontalSpan(left, right - 1, row, colour);
+      raster.HorizontalSpan(static_cast<long>(left), static_cast<long>(right - 1),
+                            static_cast<long>(row), colour);
   }
 };
 
