@@ -79,7 +79,7 @@ void PresentOnce(benchmark::State& state) {
       int width = 0;
       int height = 0;
       SDL_GetWindowSize(window->Handle(), &width, &height);
-      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName() +
+      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->PresentPathName() +
                      ", window " + std::to_string(width) + "x" + std::to_string(height));
     }
   }
@@ -117,7 +117,7 @@ void PresentPanel(benchmark::State& state) {
         window->Present(frame.pixels.data(), kPanelWidth, kPanelHeight,
                         sdl::ExpandPalette(frame.palette));
       }
-      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->RendererName());
+      state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->PresentPathName());
     }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -35,25 +35,6 @@ Size FittingWindowSize(Size picture, int display, const Borders& frame) {
   return WindowSizeWithin(picture, {usable.w, usable.h}, frame);
 }
 
-// SDL's accelerated renderer with vsync, OpenGL ES 2 first where there is one: every renderer
-// only copies the spread picture, and that copy costs least through OpenGL ES 2 (measured with
-// Mesa: about 5 ms of CPU for 1440 x 1080 against 6 ms through OpenGL and 8 ms in software).
-// SDL_RENDER_DRIVER in the environment chooses another.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (chosen == nullptr || *chosen == '\0') {
-    for (int n = 0; n < SDL_GetNumRenderDrivers(); ++n) {
-      SDL_RendererInfo info{};
-      if (SDL_GetRenderDriverInfo(n, &info) != 0 || std::string_view(info.name) != "opengles2") {
-        continue;
-      }
-      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, n, kFlags)) return renderer;
-    }
-  }
-  return SDL_CreateRenderer(window, -1, kFlags);
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, std::string& error) {
@@ -111,24 +92,18 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   }
   std::unique_ptr<Window> window(new Window(setup, handle));
   window->x11_ = std::move(x11);
-  window->renderer_ = CreateRenderer(handle);
-  if (window->renderer_ == nullptr) {
-    window->renderer_ = SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (window->renderer_ == nullptr) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d, renderer %s",
+  window->path_ = MakePresentPath(handle, error);
+  if (window->path_ == nullptr) return nullptr;
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d, through %s",
                setup.display, std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
-               size.width, size.height, window->RendererName().c_str());
+               size.width, size.height, window->PresentPathName().c_str());
   window->picture_ = picture;
   if (window->x11_) {
     // A renderer may have made the window anew: the state goes on the one that shows.
     X11FullScreen::AskForFullScreen(handle);
     SDL_ShowWindow(handle);
-    window->x11_->Cover(handle, window->renderer_);
+    window->x11_->Cover(handle);
   } else {
     window->SetPictureSize(picture);
   }
@@ -139,8 +114,7 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
 Window::Window(const WindowSetup& setup, SDL_Window* window) : setup_(setup), window_(window) {}
 
 Window::~Window() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  path_.reset();
   // Leaving full screen puts the display's own mode back (on X11 the RandR output does).
   SDL_DestroyWindow(window_);
   x11_.reset();
@@ -152,11 +126,7 @@ void Window::NoteResized(int width, int height) {
   }
 }
 
-std::string Window::RendererName() const {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) return {};
-  return info.name;
-}
+std::string Window::PresentPathName() const { return path_->Name(); }
 
 Uint32 Window::Id() const { return SDL_GetWindowID(window_); }
 
@@ -177,7 +147,7 @@ void Window::SetPictureSize(Size picture) {
   }
   if (x11_) {
     x11_->SwitchFor(picture);
-    x11_->Cover(window_, renderer_);
+    x11_->Cover(window_);
     return;
   }
   if (setup_.modeset) SwitchMode(picture);
@@ -229,9 +199,7 @@ void Window::SwitchMode(Size picture) {
 }
 
 Area Window::PictureAreaNow() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const auto [width, height] = path_->OutputSize();
   if (freeFormat_) return FreeFormatArea(width, height, picture_, setup_.windowed);
   // A display switched to the picture's own mode shows it whole: the monitor gives it its shape.
   if (!setup_.windowed && setup_.modeset && width == picture_.width && height == picture_.height) {
@@ -245,73 +213,18 @@ host::PictureSize Window::FreeFormatSize() const {
   // not see those switches.
   if (x11_ && x11_->Switches()) return FreeFormatSizeWith(setup_.display, x11_->PreferredMode());
   if (!setup_.windowed) return FullScreenFreeFormatSize(setup_.display, setup_.modeset);
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return host::FreeFormatSizeWithin({width, height});
+  const Size output = path_->OutputSize();
+  return host::FreeFormatSizeWithin({output.width, output.height});
 }
 
 void Window::Present(const std::uint8_t* pixels, int width, int height, const ColourTable& colours,
                      int firstRow, int lastRow) {
-  const Area area = PictureAreaNow();
-  // The expansion spreads the pixels itself, so the renderer only copies the texture 1:1. A
-  // graphics card spreading a small texture rounds the ties between two source pixels either
-  // way; this mapping is exact at every scale and on every renderer.
-  if (texture_ == nullptr || textureWidth_ != area.width || textureHeight_ != area.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    // 32-bit pixels without alpha: the window's own format in the software renderer, so that
-    // the copy to the window is a plain copy.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 area.width, area.height);
-    textureHolds_ = {};
-    if (texture_ == nullptr) return;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureWidth_ = area.width;
-    textureHeight_ = area.height;
-  }
-  if (columnsFor_ != width || static_cast<int>(columns_.size()) != area.width) {
-    columns_ = NearestColumns(width, area.width);
-    columnsFor_ = width;
-  }
-  // The texture keeps the last picture: only the rows that changed are spread and uploaded
-  // again, which makes a running picture's present several times cheaper.
-  RowSpan rows{0, area.height};
-  if (lastRow >= 0 && textureHolds_ == Size{width, height}) {
-    rows = OutputRowsShowing(firstRow, lastRow, height, area.height);
-  }
-  if (rows.count > 0) {
-    const SDL_Rect changed{0, rows.first, area.width, rows.count};
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, &changed, &out, &pitch) != 0) return;
-    ExpandScaledRows(pixels, width, height, colours, columns_, area.height, rows.first, rows.count,
-                     out, pitch);
-    SDL_UnlockTexture(texture_);
-  }
-  textureHolds_ = {width, height};
-
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  // Black around the picture: the strips left and right, or above and below, of the area.
-  const SDL_Rect borders[2] = {
-      area.x > 0 ? SDL_Rect{0, 0, area.x, outputHeight} : SDL_Rect{0, 0, outputWidth, area.y},
-      area.x > 0
-          ? SDL_Rect{area.x + area.width, 0, outputWidth - area.x - area.width, outputHeight}
-          : SDL_Rect{0, area.y + area.height, outputWidth, outputHeight - area.y - area.height}};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRects(renderer_, borders, 2);
-  const SDL_Rect target{area.x, area.y, area.width, area.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  path_->Show(pixels, {width, height}, colours, PictureAreaNow(), firstRow, lastRow);
   ++presentCount_;
 }
 
 bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const {
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
-  pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                              width * 4) == 0;
+  return path_->ReadBack(pixels, width, height);
 }
 
 std::int64_t Window::RefreshMicros() const {

@@ -10,6 +10,7 @@
 #include "platform/host/PictureSize.h"
 #include "platform/sdl/PaletteExpansion.h"
 #include "platform/sdl/PictureArea.h"
+#include "platform/sdl/PresentPath.h"
 #include "platform/sdl/X11FullScreen.h"
 
 namespace sdl {
@@ -23,7 +24,8 @@ struct WindowSetup {
 
 // The window or full screen that shows the pictures: for each picture size it picks the
 // display mode (or window size), and it presents indexed pictures through a colour table,
-// spread over the largest centred 4:3 area by nearest neighbour, black around it.
+// spread over the largest centred 4:3 area by nearest neighbour, black around it, through its
+// present path (a renderer or the window's surface).
 class Window {
  public:
   // Nothing, with the reason in `error`, when no window can be opened.
@@ -58,12 +60,13 @@ class Window {
   std::int64_t RefreshMicros() const;
 
   // For tests: the pictures presented so far, and what the last one put on the screen
-  // (0xAARRGGBB, row after row), where the renderer can read it back.
+  // (0xAARRGGBB, row after row), where the present path can read it back.
   int PresentCount() const { return presentCount_; }
   bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
 
-  // The renderer SDL chose ("opengl", "software", ...).
-  std::string RendererName() const;
+  // How the pictures reach the screen: "window surface", or the renderer SDL chose
+  // ("opengles2", "opengl", ...).
+  std::string PresentPathName() const;
   Uint32 Id() const;
   SDL_Window* Handle() const { return window_; }
   Area PictureAreaNow() const;
@@ -76,18 +79,12 @@ class Window {
   WindowSetup setup_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<X11FullScreen> x11_;  // full screen on X11, made by the host
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
+  std::unique_ptr<PresentPath> path_;
   Size picture_;
   Size requested_;  // the window size last asked for
   bool userSized_ = false;
   bool freeFormat_ = false;
   int presentCount_ = 0;
-  std::vector<int> columns_;  // source column of each output column
-  int columnsFor_ = 0;        // the source width `columns_` was made for
-  Size textureHolds_;         // the source size the texture's contents were spread from
 };
 
 }  // namespace sdl

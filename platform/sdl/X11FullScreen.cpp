@@ -69,7 +69,7 @@ void X11FullScreen::AskForFullScreen(SDL_Window* window) {
   XFlush(display);
 }
 
-void X11FullScreen::Cover(SDL_Window* window, SDL_Renderer* renderer) const {
+void X11FullScreen::Cover(SDL_Window* window) const {
   const Area area = output_ ? output_->Bounds() : bounds_;
   SDL_SysWMinfo info;
   if (X11Of(window, info)) {
@@ -86,7 +86,7 @@ void X11FullScreen::Cover(SDL_Window* window, SDL_Renderer* renderer) const {
   int height = 0;
   while (true) {
     SDL_PumpEvents();
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_GetWindowSizeInPixels(window, &width, &height);
     if (width == area.width && height == area.height) break;
     if (std::chrono::steady_clock::now() > end) {
       SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window is %dx%d, not %dx%d", width, height, area.width,

@@ -24,9 +24,9 @@ class X11FullScreen {
   Area SwitchFor(Size picture);
   // Before the window is first shown: asks the window manager to keep it full screen.
   static void AskForFullScreen(SDL_Window* window);
-  // Places the window over the monitor and waits (briefly) until the renderer draws at that
+  // Places the window over the monitor and waits (briefly) until SDL has the window at that
   // size.
-  void Cover(SDL_Window* window, SDL_Renderer* renderer) const;
+  void Cover(SDL_Window* window) const;
   int RefreshHz() const;
   // The monitor's preferred mode, where RandR names one (only with mode switching).
   std::optional<OfferedMode> PreferredMode() const {
