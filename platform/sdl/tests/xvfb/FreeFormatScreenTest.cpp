@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +46,7 @@ struct ShownRun {
   std::string program;
   std::string keys;
   std::vector<std::string> words;
+  std::string renderDriver;  // SDL_RENDER_DRIVER, where not empty
 };
 void PrintTo(const ShownRun& run, std::ostream* out) {
   *out << std::filesystem::path(run.program).filename().string() << " --keys=" << run.keys;
@@ -72,9 +75,10 @@ TEST_P(FreeFormatScreen, FullScreenWithoutModeSwitchingEqualsTheHeadlessShotAtTh
 
   std::vector<std::string> shown = {run.program, "--no-modeset", "--keys=" + run.keys};
   shown.insert(shown.end(), run.words.begin(), run.words.end());
-  const Child child =
-      Spawn(shown, {{"DISPLAY", session.DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}},
-            folder.Path() / "screen.out", folder.Path() / "screen.err");
+  std::map<std::string, std::string> env = {{"DISPLAY", session.DisplayName()},
+                                            {"SDL_AUDIODRIVER", "dummy"}};
+  if (!run.renderDriver.empty()) env["SDL_RENDER_DRIVER"] = run.renderDriver;
+  const Child child = Spawn(shown, env, folder.Path() / "screen.out", folder.Path() / "screen.err");
   long differing = -2;
   const auto end = std::chrono::steady_clock::now() + 20s;
   while (differing != 0 && std::chrono::steady_clock::now() < end) {
@@ -86,13 +90,20 @@ TEST_P(FreeFormatScreen, FullScreenWithoutModeSwitchingEqualsTheHeadlessShotAtTh
   EXPECT_EQ(WaitForExit(child, 20s), 143) << ReadText(folder.Path() / "screen.err");
 }
 
+std::string RunName(const ::testing::TestParamInfo<ShownRun>& param) {
+  constexpr std::array<const char*, 3> kNames = {"HuepixChart", "SvgaColourPicture",
+                                                 "HuepixChartInTheWindowSurface"};
+  return kNames.at(param.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pictures, FreeFormatScreen,
-    ::testing::Values(ShownRun{HUEPIX_PATH, "F3", {"26", "26", "26", "26", "26", "26", "26"}},
-                      ShownRun{SVGA_PATH, "F9 Right", {"20", "20", "20", "20"}}),
-    [](const ::testing::TestParamInfo<ShownRun>& param) {
-      return param.index == 0 ? std::string("HuepixChart") : std::string("SvgaColourPicture");
-    });
+    ::testing::Values(
+        ShownRun{HUEPIX_PATH, "F3", {"26", "26", "26", "26", "26", "26", "26"}, ""},
+        ShownRun{SVGA_PATH, "F9 Right", {"20", "20", "20", "20"}, ""},
+        // Into the window's surface instead of through a renderer.
+        ShownRun{HUEPIX_PATH, "F3", {"26", "26", "26", "26", "26", "26", "26"}, "software"}),
+    RunName);
 
 }  // namespace
 }  // namespace sdl::xvfb

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -171,8 +172,10 @@ class ProgramWindow : public ::testing::Test {
   Child StartWindowed(const Expected& run) {
     std::vector<std::string> argv = {run.program, "--window"};
     argv.insert(argv.end(), run.words.begin(), run.words.end());
-    return Spawn(argv, {{"DISPLAY", session_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}},
-                 folder_ / "window.out", folder_ / "window.err");
+    std::map<std::string, std::string> env = {{"DISPLAY", session_->DisplayName()},
+                                              {"SDL_AUDIODRIVER", "dummy"}};
+    if (!renderDriver_.empty()) env["SDL_RENDER_DRIVER"] = renderDriver_;
+    return Spawn(argv, env, folder_ / "window.out", folder_ / "window.err");
   }
 
   // Waits until the window shows `shot` (the program may still be drawing or sounding its tone).
@@ -216,8 +219,15 @@ class ProgramWindow : public ::testing::Test {
     headlessOut_ = headlessOut;
   }
 
+  // The crosshatch's one-pixel lines and the 320 x 200 picture's fine detail, in windows the
+  // user gave odd sizes: 2.25 x, a scale below 1.5, and a wide window.
+  void ExpectTheMappingRuleAtEveryScale();
+  // svga's menu blinks its warning line: only those rows change from one present to the next.
+  void ExpectTheWarningToBlink();
+
   host::testing::TempFolder folder_;
   std::unique_ptr<XvfbSession> session_;
+  std::string renderDriver_;  // SDL_RENDER_DRIVER for the program, where not empty
   std::string windowedOut_;
   std::string headlessOut_;
 };
@@ -249,7 +259,7 @@ TEST_F(ProgramWindow, HuepixChartsInSeveralModesAndEscEndsWithExitCode0) {
   EXPECT_EQ(windowedOut_, headlessOut_) << "the closing text";
 }
 
-TEST_F(ProgramWindow, WaitsShowTheBlinkingWarningAndTheBrightnessLevelInRed) {
+void ProgramWindow::ExpectTheWarningToBlink() {
   // No chipset matches 4 5 6 8: the menu blinks its warning in light red, 200 ms a blink.
   const Child svga = StartWindowed({SVGA_PATH, "svga", {"4", "5", "6", "8"}, "", 0});
   const auto menu = session_->WaitForWindow("svga", 20s);
@@ -268,6 +278,10 @@ TEST_F(ProgramWindow, WaitsShowTheBlinkingWarningAndTheBrightnessLevelInRed) {
   EXPECT_GE(hidden, 2) << "and seen gone between";
   kill(svga.pid, SIGTERM);
   EXPECT_EQ(WaitForExit(svga, 20s), 143);
+}
+
+TEST_F(ProgramWindow, WaitsShowTheBlinkingWarningAndTheBrightnessLevelInRed) {
+  ExpectTheWarningToBlink();
 
   // F3 in vgatest: each level's number is red for 100 ms, then yellow.
   const Child vgatest = StartWindowed({VGATEST_PATH, "vgatest", {}, "", 0});
@@ -350,9 +364,7 @@ TEST_F(ProgramWindow, AHeldKeyStopsSoonAfterItIsLetGo) {
   EXPECT_EQ(WaitForExit(child, 20s), 143);
 }
 
-TEST_F(ProgramWindow, EveryPixelFollowsTheMappingRuleAtEveryScale) {
-  // The crosshatch's one-pixel lines and the 320 x 200 picture's fine detail, in windows the
-  // user gave odd sizes: 2.25 x, a scale below 1.5, and a wide window.
+void ProgramWindow::ExpectTheMappingRuleAtEveryScale() {
   const Expected run{VGATEST_PATH, "vgatest", {}, "F4 Alt+3 Esc", 0};
   HeadlessRun(run);
   const Child child = StartWindowed(run);
@@ -382,6 +394,20 @@ TEST_F(ProgramWindow, EveryPixelFollowsTheMappingRuleAtEveryScale) {
   }
   ASSERT_TRUE(session_->Type(*window, "Escape"));
   EXPECT_EQ(WaitForExit(child, 30s), 0) << ReadFile(child.err);
+}
+
+TEST_F(ProgramWindow, EveryPixelFollowsTheMappingRuleAtEveryScale) {
+  ExpectTheMappingRuleAtEveryScale();
+}
+
+TEST_F(ProgramWindow, TheWindowSurfaceShowsWhatTheRendererShows) {
+  // SDL_RENDER_DRIVER=software: the pictures go straight into the window's surface. Pictures of
+  // three sizes and a text screen, the mapping rule in resized windows, and a blink that
+  // changes only some rows.
+  renderDriver_ = "software";
+  ExpectSameRunAsHeadless({VGATEST_PATH, "vgatest", {}, "F2 Alt+3 Alt+E F4 Esc", 0});
+  ExpectTheMappingRuleAtEveryScale();
+  ExpectTheWarningToBlink();
 }
 
 TEST(ProgramWindowFrame, TheWholeWindowWithItsFrameFitsTheScreen) {
