@@ -1,11 +1,15 @@
 // One present of a 1280 x 1024 frame on the SDL host into a window of that size, beside
 // expanding that frame to 32-bit pixels once through the palette; the same for a free-format
-// 3840 x 2160 frame shown one to one (target 1.5 x). Runs on SDL's dummy video driver unless
+// 3840 x 2160 frame shown one to one (target 1.5 x). Each present row also times the expansion
+// right after every present, so that whatever disturbs the machine falls on both: its counter
+// x_expand is the median of those ratios. Runs on SDL's dummy video driver unless
 // SDL_VIDEODRIVER names another.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +58,32 @@ BENCHMARK_CAPTURE(ExpandOnce, Card, kWidth, kHeight)
 BENCHMARK_CAPTURE(ExpandOnce, Panel, kPanelWidth, kPanelHeight)
     ->Name("sdl-panel/baseline expand 3840x2160 to 32-bit through the palette");
 
+// Presents `frame` in every iteration and expands it once through the palette right after; the
+// iteration time is the present's.
+void PresentAgainstExpansion(benchmark::State& state, sdl::Window& window,
+                             const host::FrameBuffer& frame) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::uint32_t> out(frame.pixels.size());
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    window.Present(frame.pixels.data(), frame.width, frame.height,
+                   sdl::ExpandPalette(frame.palette));
+    const auto presented = Clock::now();
+    sdl::ExpandPixels(frame.pixels.data(), frame.width, frame.height,
+                      sdl::ExpandPalette(frame.palette), out.data(), frame.width * 4);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+    const auto expanded = Clock::now();
+    const double presentSeconds = std::chrono::duration<double>(presented - start).count();
+    const double expandSeconds = std::chrono::duration<double>(expanded - presented).count();
+    if (expandSeconds > 0) ratios.push_back(presentSeconds / expandSeconds);
+    state.SetIterationTime(presentSeconds);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["x_expand"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+}
+
 void PresentOnce(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -73,9 +103,7 @@ void PresentOnce(benchmark::State& state) {
       // made the frame's size, so that the present writes as many pixels as the baseline.
       SDL_SetWindowSize(window->Handle(), kWidth, kHeight);
       window->NoteResized(kWidth, kHeight);
-      for (auto _ : state) {
-        window->Present(frame.pixels.data(), kWidth, kHeight, sdl::ExpandPalette(frame.palette));
-      }
+      PresentAgainstExpansion(state, *window, frame);
       int width = 0;
       int height = 0;
       SDL_GetWindowSize(window->Handle(), &width, &height);
@@ -85,7 +113,7 @@ void PresentOnce(benchmark::State& state) {
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(PresentOnce)->Name("sdl/present 1280x1024 in a 1280x1024 window");
+BENCHMARK(PresentOnce)->Name("sdl/present 1280x1024 in a 1280x1024 window")->UseManualTime();
 
 // A free-format frame in a window of its own size: shown one to one, as full screen on a panel
 // of that size (the dummy display itself is smaller).
@@ -113,15 +141,14 @@ void PresentPanel(benchmark::State& state) {
       if (area.width != kPanelWidth || area.height != kPanelHeight) {
         state.SkipWithError("the frame is not shown one to one");
       }
-      for (auto _ : state) {
-        window->Present(frame.pixels.data(), kPanelWidth, kPanelHeight,
-                        sdl::ExpandPalette(frame.palette));
-      }
+      PresentAgainstExpansion(state, *window, frame);
       state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + window->PresentPathName());
     }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(PresentPanel)->Name("sdl-panel/present 3840x2160 one to one (target 1.5x)");
+BENCHMARK(PresentPanel)
+    ->Name("sdl-panel/present 3840x2160 one to one (target 1.5x)")
+    ->UseManualTime();
 
 }  // namespace
