@@ -156,42 +156,18 @@ DummyXorg::~DummyXorg() {
 void DummyXorg::StartServer() {
   const std::filesystem::path config = folder_ / "xorg.conf";
   std::ofstream(config) << kConfig;
-  // The server picks a free display number itself and writes it to the descriptor it is given.
-  int ends[2];
-  if (pipe(ends) != 0) {
-    error_ = "no pipe";
-    return;
-  }
-  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-  const std::vector<std::string> argv = {xvfb::FindOnPath("Xorg").string(),
-                                         "-displayfd",
-                                         std::to_string(ends[1]),
-                                         "-config",
-                                         config.string(),
-                                         "-logfile",
-                                         (folder_ / "xorg.log").string(),
-                                         "-nolisten",
-                                         "tcp",
-                                         "-noreset",
-                                         "-sharevts",
-                                         "-novtswitch"};
-  server_ = xvfb::Spawn(argv, {}, folder_ / "xorg.out", folder_ / "xorg.err").pid;
-  close(ends[1]);
-  std::string number;
-  pollfd ready{ends[0], POLLIN, 0};
-  const auto end = std::chrono::steady_clock::now() + 15s;
-  while (server_ > 0 && std::chrono::steady_clock::now() < end) {
-    if (poll(&ready, 1, 100) <= 0) continue;
-    char c = 0;
-    if (read(ends[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
-  }
-  close(ends[0]);
-  if (server_ < 0 || number.empty()) {
+  // The server picks a free display number itself.
+  const xvfb::StartedServer started = xvfb::StartServerOnFreeDisplay(
+      xvfb::FindOnPath("Xorg"),
+      {"-config", config.string(), "-logfile", (folder_ / "xorg.log").string(), "-nolisten", "tcp",
+       "-noreset", "-sharevts", "-novtswitch"},
+      folder_ / "xorg.out", folder_ / "xorg.err");
+  server_ = started.child.pid;
+  if (started.display.empty()) {
     error_ = "the dummy X server did not start: " + ReadFile(folder_ / "xorg.err");
     return;
   }
-  display_ = ":" + number;
+  display_ = started.display;
 }
 
 void DummyXorg::StartWindowManager() {

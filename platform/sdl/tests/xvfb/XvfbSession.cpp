@@ -92,6 +92,32 @@ Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   return {SpawnWith(argv, env, out, err, ownGroup), out, err};
 }
 
+StartedServer StartServerOnFreeDisplay(const std::filesystem::path& program,
+                                       const std::vector<std::string>& arguments,
+                                       const std::filesystem::path& out,
+                                       const std::filesystem::path& err) {
+  StartedServer started{{-1, out, err}, {}};
+  int ends[2];
+  if (pipe(ends) != 0) return started;
+  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+  std::vector<std::string> argv = {program.string(), "-displayfd", std::to_string(ends[1])};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  started.child.pid = SpawnWith(argv, {}, out, err);
+  close(ends[1]);
+  std::string number;
+  pollfd ready{ends[0], POLLIN, 0};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (started.child.pid > 0 && std::chrono::steady_clock::now() < end) {
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char c = 0;
+    if (read(ends[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(ends[0]);
+  if (started.child.pid > 0 && !number.empty()) started.display = ":" + number;
+  return started;
+}
+
 std::optional<RgbPicture> ReadPpm(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::string magic;
@@ -145,39 +171,16 @@ XvfbSession::XvfbSession(const std::filesystem::path& folder, const std::string&
       return;
     }
   }
-  // Xvfb picks a free display number itself and writes it to the descriptor it is given.
-  int ends[2];
-  if (pipe(ends) != 0) {
-    error_ = "no pipe";
-    return;
-  }
-  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-  const std::vector<std::string> argv = {FindOnPath("Xvfb").string(),
-                                         "-displayfd",
-                                         std::to_string(ends[1]),
-                                         "-screen",
-                                         "0",
-                                         screen + "x24",
-                                         "-nolisten",
-                                         "tcp",
-                                         "-noreset"};
-  server_ = SpawnWith(argv, {}, folder_ / "xvfb.out", folder_ / "xvfb.err");
-  close(ends[1]);
-  std::string number;
-  pollfd ready{ends[0], POLLIN, 0};
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (server_ > 0 && std::chrono::steady_clock::now() < end) {
-    if (poll(&ready, 1, 100) <= 0) continue;
-    char c = 0;
-    if (read(ends[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
-  }
-  close(ends[0]);
-  if (server_ < 0 || number.empty()) {
+  // Xvfb picks a free display number itself.
+  const StartedServer started = StartServerOnFreeDisplay(
+      FindOnPath("Xvfb"), {"-screen", "0", screen + "x24", "-nolisten", "tcp", "-noreset"},
+      folder_ / "xvfb.out", folder_ / "xvfb.err");
+  server_ = started.child.pid;
+  if (started.display.empty()) {
     error_ = "Xvfb did not start: " + ReadFile(folder_ / "xvfb.err");
     return;
   }
-  display_ = ":" + number;
+  display_ = started.display;
 }
 
 XvfbSession::~XvfbSession() {

@@ -25,6 +25,18 @@ Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
             const std::filesystem::path& out, const std::filesystem::path& err,
             bool ownGroup = false);
 
+// An X server started on a display number it picks itself (it writes the number to the
+// descriptor after `-displayfd`): `program` with `arguments`, the display as ":N" once the
+// server has said it within 15 s, else empty.
+struct StartedServer {
+  Child child;
+  std::string display;
+};
+StartedServer StartServerOnFreeDisplay(const std::filesystem::path& program,
+                                       const std::vector<std::string>& arguments,
+                                       const std::filesystem::path& out,
+                                       const std::filesystem::path& err);
+
 // The exit code (or -signal) of `child`, or nothing if it is still running after `timeout`;
 // then it is killed.
 std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout);
