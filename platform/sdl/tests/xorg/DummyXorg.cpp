@@ -15,6 +15,7 @@ namespace sdl::xorg {
 namespace {
 
 using namespace std::chrono_literals;
+using xvfb::ReadFile;
 
 // The modes a bench monitor shows the pictures in; the driver adds its own list of common ones.
 constexpr const char* kConfig = R"(Section "ServerFlags"
@@ -52,13 +53,6 @@ Section "Screen"
   EndSubSection
 EndSection
 )";
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The output's name for each CRTC, and the CRTC's area, now.
 struct CrtcOfOutput {

@@ -22,21 +22,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using xvfb::Child;
+using xvfb::InCi;
+using xvfb::ReadFile;
 
 constexpr OutputMode kDesktop{1920, 1080};
 constexpr OutputMode kSecondDesktop{1024, 768};
-
-bool InCi() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string(ci) == "true";
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Tokens(const std::string& keys) {
   std::istringstream words(keys);

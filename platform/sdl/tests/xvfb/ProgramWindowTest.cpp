@@ -21,18 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool InCi() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string(ci) == "true";
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A script token as xdotool names the key.
 std::string XdotoolKey(const std::string& token) {
   static const std::map<std::string, std::string> named = {

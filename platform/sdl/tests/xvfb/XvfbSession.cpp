@@ -78,6 +78,8 @@ pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string
   return pid;
 }
 
+}  // namespace
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -85,7 +87,10 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-}  // namespace
+bool InCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
 
 Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
             const std::filesystem::path& out, const std::filesystem::path& err, bool ownGroup) {

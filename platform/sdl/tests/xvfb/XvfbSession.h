@@ -41,6 +41,12 @@ StartedServer StartServerOnFreeDisplay(const std::filesystem::path& program,
 // then it is killed.
 std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout);
 
+// A whole file as text (empty if it cannot be read).
+std::string ReadFile(const std::filesystem::path& file);
+
+// Whether the run is CI's (CI=true), where a missing package fails a test instead of skipping it.
+bool InCi();
+
 // The full path of a program on PATH, or empty.
 std::filesystem::path FindOnPath(const std::string& name);
 
