@@ -362,6 +362,9 @@ void ProgramWindow::ExpectTheMappingRuleAtEveryScale() {
   const std::vector<std::pair<std::string, std::string>> keys = {{"F4", "0002"}, {"alt+3", "0003"}};
   for (const auto& [key, stem] : keys) {
     ASSERT_TRUE(session_->Type(*window, key));
+    // The picture first, at the window's size, so that a slow key on a loaded machine is not
+    // taken for a resize shown wrong.
+    ExpectShows(*window, folder_ / "headless" / (stem + ".png"), "after " + key);
     const auto shot = host::testing::ReadPngFile(folder_ / "headless" / (stem + ".png"));
     ASSERT_TRUE(shot);
     for (const char* size : {"1440 1080", "900 675", "1100 640"}) {
@@ -371,7 +374,7 @@ void ProgramWindow::ExpectTheMappingRuleAtEveryScale() {
       words >> width >> height;
       ASSERT_TRUE(session_->Tool({"xdotool", "windowsize", "--sync", *window, width, height}));
       int wrong = -1;
-      const auto end = std::chrono::steady_clock::now() + 10s;
+      const auto end = std::chrono::steady_clock::now() + 20s;
       while (wrong != 0 && std::chrono::steady_clock::now() < end) {
         const auto picture = session_->Capture(*window);
         if (picture && std::to_string(picture->width) == width)
