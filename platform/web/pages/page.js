@@ -1,6 +1,6 @@
 // The page around a program: the program words from the address, the canvas, the sound, full
-// screen on the first key or click, and the closing page. The program's own script (its .js and
-// .wasm beside this file) calls `Module.tarvoPage`.
+// screen on the first key or click, and the closing page. It loads the program's own script (its
+// .js and .wasm beside this file), which calls `Module.tarvoPage`.
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
@@ -10,10 +10,11 @@
   const hint = document.getElementById('hint');
   let pictureShown = false;
 
-  // What the page's tests read: whether the program waits for a key with its picture painted,
-  // the echoed text lines, the speaker's frequencies (0: off), the exit code once it has ended.
-  const status = { waitingForKey: false, painted: false, keyWaits: 0, paints: 0, echo: [],
-                   errors: [], speaker: [], exitCode: null, ended: false };
+  // What the page's tests read: which build runs ('simd' or 'plain'), whether the program waits
+  // for a key with its picture painted, the echoed text lines, the speaker's frequencies (0:
+  // off), the exit code once it has ended.
+  const status = { build: null, waitingForKey: false, painted: false, keyWaits: 0, paints: 0,
+                   echo: [], errors: [], speaker: [], exitCode: null, ended: false };
   window.tarvoStatus = status;
 
   // `svga.html?4+5+6+7` and the index's form (`svga.html?words=4+5+6+7`) give the words 4 5 6 7;
@@ -291,4 +292,24 @@
     },
     onAbort: what => end(null, String(what)),
   };
+
+  // A function that returns i8x16.popcnt(i8x16.splat(0)): it validates only where the browser
+  // has WebAssembly SIMD.
+  const kSimdProbe = new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,        // module, version 1
+    0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7b,              // type: () -> v128
+    0x03, 0x02, 0x01, 0x00,                                // one function of that type
+    0x0a, 0x0a, 0x01, 0x08, 0x00,                          // its code, no locals:
+    0x41, 0x00, 0xfd, 0x0f, 0xfd, 0x62, 0x0b,              // i32.const 0, splat, popcnt, end
+  ]);
+  if (typeof WebAssembly !== 'object') {
+    end(null, 'this browser has no WebAssembly');
+    return;
+  }
+  // The program with SIMD where the browser runs it, else its plain build: one of them only.
+  status.build = WebAssembly.validate(kSimdProbe) ? 'simd' : 'plain';
+  const script = document.createElement('script');
+  script.src = document.body.dataset.program + (status.build === 'plain' ? '-plain' : '') + '.js';
+  script.onerror = () => end(null, 'could not load ' + script.src);
+  document.body.appendChild(script);
 }());
