@@ -179,6 +179,10 @@ class Browser:
     def open(self, url):
         self.call("Page.navigate", url=url)
 
+    def run_before_each_page(self, source):
+        """Runs the script `source` in every page this browser opens, before the page's own."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+
     def type_key(self, token):
         event = key_event(token)
         self.call("Input.dispatchKeyEvent", **event)

@@ -114,6 +114,29 @@ class PageTest(unittest.TestCase):
             path = url[len(self.site.origin):].split("?")[0]
             self.assertIn(path, self.site.files, "request for a file the site lacks: " + url)
 
+    def assert_one_build_loaded(self, browser, program, build):
+        """The page runs `build` ('simd' or 'plain') and fetched that program's .wasm only."""
+        self.assertEqual(browser.evaluate("tarvoStatus.build"), build)
+        wasm = [url[len(self.site.origin):] for url in browser.requested_urls()
+                if url.endswith(".wasm")]
+        self.assertEqual(wasm, [program + ("-plain" if build == "plain" else "") + ".wasm"])
+
+    def check_keys_give_the_headless_shot(self, cases, build, before_page=None):
+        """Each case's keys typed into its page give the canvas of the headless shot."""
+        for program, words, keys, (width, height) in cases:
+            with self.subTest(program=program, words=words, keys=keys, build=build), \
+                    tempfile.TemporaryDirectory() as shots, \
+                    devtools.Browser(width, height) as browser:
+                headless_run(program, words, keys, shots)
+                if before_page is not None:
+                    browser.run_before_each_page(before_page)
+                browser.open(self.page_address(program, words))
+                self.type_keys(browser, keys)
+                self.assertFalse(browser.evaluate("tarvoStatus.ended"))
+                self.assert_canvas_shows(browser, os.path.join(shots, "end.png"))
+                self.assert_only_own_files(browser)
+                self.assert_one_build_loaded(browser, program, build)
+
     def assert_canvas_shows(self, browser, shot):
         width, height, rows, palette = read_indexed_png(shot)
         canvas_width, canvas_height, rgb = browser.canvas_rgb()
@@ -152,16 +175,21 @@ class CanvasEqualsHeadlessShot(PageTest):
     ]
 
     def test_keys_typed_into_the_page_give_the_headless_shot(self):
-        for program, words, keys, (width, height) in self.CASES:
-            with self.subTest(program=program, words=words, keys=keys), \
-                    tempfile.TemporaryDirectory() as shots, \
-                    devtools.Browser(width, height) as browser:
-                headless_run(program, words, keys, shots)
-                browser.open(self.page_address(program, words))
-                self.type_keys(browser, keys)
-                self.assertFalse(browser.evaluate("tarvoStatus.ended"))
-                self.assert_canvas_shows(browser, os.path.join(shots, "end.png"))
-                self.assert_only_own_files(browser)
+        self.check_keys_give_the_headless_shot(self.CASES, "simd")
+
+
+class PlainBuild(PageTest):
+    # A browser without WebAssembly SIMD, as the page sees one: nothing validates. Fills, lines
+    # and circles (where the SIMD build takes its vector paths) in 16 and 256 colours.
+    WITHOUT_SIMD = "WebAssembly.validate = () => false;"
+    CASES = [
+        ("vgatest", [], "F4 Alt+F3", (1024, 768)),
+        ("vgatest", [], "F10", (1024, 768)),
+        ("huepix", ["1", "2", "3"], "2", (1024, 768)),
+    ]
+
+    def test_a_browser_without_simd_gets_the_plain_build_and_the_same_pixels(self):
+        self.check_keys_give_the_headless_shot(self.CASES, "plain", self.WITHOUT_SIMD)
 
 
 class FreeFormatAtPageSize(PageTest):
