@@ -281,16 +281,7 @@ std::optional<std::string> DummyXorg::WaitForWindow(const std::string& title,
 }
 
 bool DummyXorg::Close(const std::string& window) const {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = std::stoul(window);
-  event.xclient.message_type = XInternAtom(events_, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(events_, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  const bool sent = XSendEvent(events_, event.xclient.window, False, NoEventMask, &event) != 0;
-  XFlush(events_);
-  return sent;
+  return xvfb::SendCloseRequest(events_, window);
 }
 
 std::optional<xvfb::RgbPicture> DummyXorg::Capture(const std::string& output) const {

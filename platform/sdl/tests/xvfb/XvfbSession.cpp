@@ -238,9 +238,7 @@ std::optional<RgbPicture> XvfbSession::Capture(const std::string& window) const 
   return ReadPpm(file);
 }
 
-bool XvfbSession::Close(const std::string& window) const {
-  Display* display = XOpenDisplay(display_.c_str());
-  if (display == nullptr) return false;
+bool SendCloseRequest(_XDisplay* display, const std::string& window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = std::stoul(window);
@@ -249,6 +247,14 @@ bool XvfbSession::Close(const std::string& window) const {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   const bool sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
+  XFlush(display);
+  return sent;
+}
+
+bool XvfbSession::Close(const std::string& window) const {
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return false;
+  const bool sent = SendCloseRequest(display, window);
   XCloseDisplay(display);
   return sent;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;  // Xlib's connection
+
 namespace sdl::xvfb {
 
 // A program started in the background with stdout and stderr going to files.
@@ -40,6 +42,9 @@ StartedServer StartServerOnFreeDisplay(const std::filesystem::path& program,
 // The exit code (or -signal) of `child`, or nothing if it is still running after `timeout`;
 // then it is killed.
 std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout);
+
+// Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+bool SendCloseRequest(_XDisplay* display, const std::string& window);
 
 // A whole file as text (empty if it cannot be read).
 std::string ReadFile(const std::filesystem::path& file);
