@@ -252,13 +252,7 @@ std::vector<OutputMode> DummyXorg::ModeChanges(const std::string& output) {
 }
 
 std::optional<std::string> DummyXorg::Tool(const std::vector<std::string>& argv) const {
-  std::vector<std::string> words = argv;
-  words[0] = xvfb::FindOnPath(argv[0]).string();
-  const xvfb::Child child =
-      xvfb::Spawn(words, {{"DISPLAY", display_}}, folder_ / "tool.out", folder_ / "tool.err");
-  if (child.pid < 0) return std::nullopt;
-  if (xvfb::WaitForExit(child, 20s) != 0) return std::nullopt;
-  return ReadFile(child.out);
+  return xvfb::RunTool(display_, folder_, argv);
 }
 
 bool DummyXorg::Type(const std::string& key) const {
@@ -267,17 +261,7 @@ bool DummyXorg::Type(const std::string& key) const {
 
 std::optional<std::string> DummyXorg::WaitForWindow(const std::string& title,
                                                     std::chrono::milliseconds timeout) const {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (const auto found =
-            Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})) {
-      std::istringstream lines(*found);
-      std::string window;
-      if (std::getline(lines, window) && !window.empty()) return window;
-    }
-    std::this_thread::sleep_for(50ms);
-  }
-  return std::nullopt;
+  return xvfb::WaitForShownWindow(display_, folder_, title, timeout);
 }
 
 bool DummyXorg::Close(const std::string& window) const {

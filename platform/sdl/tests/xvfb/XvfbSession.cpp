@@ -200,29 +200,12 @@ XvfbSession::~XvfbSession() {
 }
 
 std::optional<std::string> XvfbSession::Tool(const std::vector<std::string>& argv) const {
-  std::vector<std::string> words = argv;
-  words[0] = FindOnPath(argv[0]).string();
-  const Child child =
-      Spawn(words, {{"DISPLAY", display_}}, folder_ / "tool.out", folder_ / "tool.err");
-  if (child.pid < 0) return std::nullopt;
-  const std::optional<int> code = WaitForExit(child, std::chrono::seconds(20));
-  if (code != 0) return std::nullopt;
-  return ReadFile(child.out);
+  return RunTool(display_, folder_, argv);
 }
 
 std::optional<std::string> XvfbSession::WaitForWindow(const std::string& title,
                                                       std::chrono::milliseconds timeout) const {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (const auto found =
-            Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})) {
-      std::istringstream lines(*found);
-      std::string window;
-      if (std::getline(lines, window) && !window.empty()) return window;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return std::nullopt;
+  return WaitForShownWindow(display_, folder_, title, timeout);
 }
 
 bool XvfbSession::Type(const std::string& window, const std::string& key) const {
@@ -236,6 +219,34 @@ std::optional<RgbPicture> XvfbSession::Capture(const std::string& window) const 
     return std::nullopt;
   }
   return ReadPpm(file);
+}
+
+std::optional<std::string> RunTool(const std::string& display, const std::filesystem::path& folder,
+                                   const std::vector<std::string>& argv) {
+  std::vector<std::string> words = argv;
+  words[0] = FindOnPath(argv[0]).string();
+  const Child child =
+      Spawn(words, {{"DISPLAY", display}}, folder / "tool.out", folder / "tool.err");
+  if (child.pid < 0) return std::nullopt;
+  if (WaitForExit(child, std::chrono::seconds(20)) != 0) return std::nullopt;
+  return ReadFile(child.out);
+}
+
+std::optional<std::string> WaitForShownWindow(const std::string& display,
+                                              const std::filesystem::path& folder,
+                                              const std::string& title,
+                                              std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (const auto found = RunTool(
+            display, folder, {"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})) {
+      std::istringstream lines(*found);
+      std::string window;
+      if (std::getline(lines, window) && !window.empty()) return window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
 }
 
 bool SendCloseRequest(_XDisplay* display, const std::string& window) {

@@ -46,6 +46,17 @@ std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds tim
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool SendCloseRequest(_XDisplay* display, const std::string& window);
 
+// Runs a tool (xdotool, xrandr, import, ...) on `display` with its output in `folder`: its
+// stdout, or nothing if it failed or took over 20 s.
+std::optional<std::string> RunTool(const std::string& display, const std::filesystem::path& folder,
+                                   const std::vector<std::string>& argv);
+
+// The id of the visible window titled exactly `title` on `display`, waited for up to `timeout`.
+std::optional<std::string> WaitForShownWindow(const std::string& display,
+                                              const std::filesystem::path& folder,
+                                              const std::string& title,
+                                              std::chrono::milliseconds timeout);
+
 // A whole file as text (empty if it cannot be read).
 std::string ReadFile(const std::filesystem::path& file);
 
