@@ -106,6 +106,18 @@ class FullScreen : public ::testing::TestWithParam<bool> {
         folder_ / "run.out", folder_ / "run.err", ownGroup);
   }
 
+  // Types `key` until `output` is in `mode`: a key typed before the window has the keyboard is
+  // lost, and typed again it only draws the same picture again. The mode it ended in.
+  OutputMode TypeUntilMode(const std::string& key, const std::string& output, OutputMode mode) {
+    OutputMode now;
+    for (int attempt = 0; attempt < 3 && now != mode; ++attempt) {
+      std::this_thread::sleep_for(200ms);
+      server_->Type(key);
+      now = server_->WaitForMode(output, mode, 3s);
+    }
+    return now;
+  }
+
   // Waits until the output is in the mode the rule picks for the shot and shows the shot.
   void ExpectShows(const std::string& output, const std::filesystem::path& shot,
                    const std::string& what) {
@@ -294,13 +306,8 @@ TEST_P(FullScreen, ASecondMonitorLeftSwitchedByAKilledRunIsGivenBack) {
   if (IsSkipped() || HasFatalFailure()) return;
   const Child child = Start({SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "", 0}, true);
   ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
-  OutputMode mode;
-  for (int attempt = 0; attempt < 3 && mode != OutputMode{1280, 1024}; ++attempt) {
-    std::this_thread::sleep_for(200ms);
-    server_->Type("F9");
-    mode = server_->WaitForMode("DUMMY1", {1280, 1024}, 3s);
-  }
-  ASSERT_EQ(mode, (OutputMode{1280, 1024})) << ReadFile(child.err);
+  ASSERT_EQ(TypeUntilMode("F9", "DUMMY1", {1280, 1024}), (OutputMode{1280, 1024}))
+      << ReadFile(child.err);
   EXPECT_EQ(ToString(server_->ScreenSize()), "3200x1080");
   kill(-child.pid, SIGKILL);
   EXPECT_EQ(xvfb::WaitForExit(child, 10s), -SIGKILL);
@@ -397,14 +404,8 @@ TEST_P(FullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
     SCOPED_TRACE(ending.name);
     const Child child = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, true);
     ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
-    // A key typed before the window has the keyboard is lost; F8 again only draws again.
-    OutputMode mode;
-    for (int attempt = 0; attempt < 3 && mode != OutputMode{1024, 768}; ++attempt) {
-      std::this_thread::sleep_for(200ms);
-      server_->Type("F8");
-      mode = server_->WaitForMode("DUMMY0", {1024, 768}, 3s);
-    }
-    ASSERT_EQ(mode, (OutputMode{1024, 768})) << ReadFile(child.err);
+    ASSERT_EQ(TypeUntilMode("F8", "DUMMY0", {1024, 768}), (OutputMode{1024, 768}))
+        << ReadFile(child.err);
     ending.end(*server_, child);
     EXPECT_EQ(xvfb::WaitForExit(child, 10s), ending.exitCode) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(child.err);
