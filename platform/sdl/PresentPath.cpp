@@ -1,5 +1,6 @@
 #include "platform/sdl/PresentPath.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/RendererPresent.h"
@@ -26,19 +27,62 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, kFlags);
 }
 
-bool IsSoftware(SDL_Renderer* renderer) {
+std::string_view RendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-         std::string_view(info.name) == "software";
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return {};
+  return info.name;
+}
+
+// What OpenGL runs on, as the current context's GL_RENDERER string says ("llvmpipe (LLVM 15...)").
+std::string_view CurrentGlRenderer() {
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  if (SDL_GL_GetCurrentContext() == nullptr) return {};
+  auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's rasterisers that draw on the CPU (Xvfb, a machine without a graphics driver).
+bool RastersOnTheCpu(std::string_view glRenderer) {
+  for (const std::string_view name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (glRenderer.find(name) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool OnX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string_view(driver) == "x11";
+}
+
+// On X11 an OpenGL renderer that draws on the CPU spends about a core on drawing the window's
+// whole picture at every present; the window's surface sends only the changed rows to the X
+// server as shared memory. Not where SDL_RENDER_DRIVER chose the renderer.
+bool SurfaceCostsLess(SDL_Renderer* renderer) {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!OnX11()) return false;
+  if (chosen != nullptr && *chosen != '\0') return false;
+  const std::string_view name = RendererName(renderer);
+  if (name != "opengl" && name != "opengles2") return false;
+  const std::string_view glRenderer = CurrentGlRenderer();
+  if (!RastersOnTheCpu(glRenderer)) return false;
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "%s draws on the CPU (%s): through the window surface",
+               std::string(name).c_str(), std::string(glRenderer).c_str());
+  return true;
 }
 
 }  // namespace
 
 std::unique_ptr<PresentPath> MakePresentPath(SDL_Window* window, std::string& error) {
   SDL_Renderer* renderer = CreateRenderer(window);
-  if (renderer == nullptr || IsSoftware(renderer)) {
+  if (renderer == nullptr || RendererName(renderer) == "software" || SurfaceCostsLess(renderer)) {
     // The software renderer draws into the window's surface: without it that surface is free.
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    // SDL would otherwise put the X11 window surface itself through an OpenGL texture.
+    if (OnX11() && SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (auto surface = SurfacePresent::ForWindow(window)) return surface;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }

@@ -36,8 +36,10 @@ class PresentPath {
 // The path for `window`: SDL's accelerated renderer with vsync, OpenGL ES 2 first where there is
 // one (SDL_RENDER_DRIVER in the environment chooses another). Where that would be SDL's
 // software renderer, the window's surface instead: the software renderer would copy the spread
-// picture once more into that same surface. Nothing, with the reason in `error`, when the
-// window can show nothing.
+// picture once more into that same surface. On X11 also where OpenGL draws on the CPU (Mesa's
+// llvmpipe: Xvfb, no graphics driver), and there the surface goes to the X server as shared
+// memory, not through OpenGL. Nothing, with the reason in `error`, when the window can show
+// nothing.
 std::unique_ptr<PresentPath> MakePresentPath(SDL_Window* window, std::string& error);
 
 }  // namespace sdl

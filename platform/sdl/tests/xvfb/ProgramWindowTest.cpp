@@ -391,14 +391,38 @@ TEST_F(ProgramWindow, EveryPixelFollowsTheMappingRuleAtEveryScale) {
   ExpectTheMappingRuleAtEveryScale();
 }
 
-TEST_F(ProgramWindow, TheWindowSurfaceShowsWhatTheRendererShows) {
-  // SDL_RENDER_DRIVER=software: the pictures go straight into the window's surface. Pictures of
-  // three sizes and a text screen, the mapping rule in resized windows, and a blink that
-  // changes only some rows.
-  renderDriver_ = "software";
+TEST_F(ProgramWindow, AnOpenGlRendererShowsWhatTheWindowSurfaceShows) {
+  // Xvfb's OpenGL draws on the CPU, so the other tests go through the window's surface; chosen
+  // by SDL_RENDER_DRIVER, the OpenGL ES 2 renderer shows the same: pictures of three sizes and
+  // a text screen, the mapping rule in resized windows, and a blink that changes only some rows.
+  renderDriver_ = "opengles2";
   ExpectSameRunAsHeadless({VGATEST_PATH, "vgatest", {}, "F2 Alt+3 Alt+E F4 Esc", 0});
   ExpectTheMappingRuleAtEveryScale();
   ExpectTheWarningToBlink();
+}
+
+TEST_F(ProgramWindow, WhereOpenGlDrawsOnTheCpuThePicturesGoThroughTheWindowSurface) {
+  // Xvfb's OpenGL is Mesa's CPU rasteriser: drawing the whole window through it at every
+  // present takes about a core, the window surface's changed rows a few per cent.
+  struct Case {
+    std::string renderDriver;
+    std::string path;
+  };
+  for (const Case& c : {Case{"", "through window surface"}, Case{"opengles2", "through opengles2"},
+                        Case{"software", "through window surface"}}) {
+    std::map<std::string, std::string> env = {
+        {"DISPLAY", session_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}};
+    if (!c.renderDriver.empty()) env["SDL_RENDER_DRIVER"] = c.renderDriver;
+    const std::filesystem::path err = folder_ / ("path-" + c.renderDriver + ".err");
+    const Child child = Spawn({VGATEST_PATH, "--window"}, env, folder_ / "path.out", err);
+    const auto window = session_->WaitForWindow("vgatest", 20s);
+    ASSERT_TRUE(window) << ReadFile(err);
+    ASSERT_TRUE(session_->Type(*window, "Escape"));
+    EXPECT_EQ(WaitForExit(child, 30s), 0) << ReadFile(err);
+    EXPECT_NE(ReadFile(err).find(c.path), std::string::npos)
+        << "SDL_RENDER_DRIVER=" << c.renderDriver << ":\n"
+        << ReadFile(err);
+  }
 }
 
 TEST(ProgramWindowFrame, TheWholeWindowWithItsFrameFitsTheScreen) {
