@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/NoDisplayReason.h"
+#include "platform/sdl/X11LateWakeups.h"
 
 namespace sdl {
 namespace {
@@ -64,14 +65,15 @@ void SetDisplayHints(std::string_view program) {
 
 bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot) {
   SetDisplayHints(program);
+  PassOverLateWakeups();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     whyNot = {NoDriverReason()};
     SDL_Quit();
     return false;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
   // On the bare console SDL starts without the keyboard when the input devices are closed to
   // the user, and the run could then not be ended from the keyboard.
-  const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && std::string_view(driver) == "KMSDRM") {
     if (std::string problem = ConsoleProblem(FindConsoleDevices()); !problem.empty()) {
       whyNot = {std::move(problem)};
