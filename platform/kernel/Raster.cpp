@@ -1,6 +1,7 @@
 #include "platform/kernel/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -85,19 +86,47 @@ void Raster::ColumnGroups(long long firstX, long long lit, long long period, lon
   const long long right = std::min<long long>(width_ - 1, lastX);
   if (top > bottom || left > right || mask.size() < static_cast<std::size_t>(width_)) return;
   const auto count = static_cast<std::size_t>(right - left + 1);
-  std::memset(mask.data(), 0, count);
   // From the last group that starts left of the screen, if any.
-  for (long long g = std::max(0LL, (left - firstX) / period - (lit + period - 1) / period);
-       g < groups; ++g) {
-    const long long start = firstX + period * g;
-    if (start > right) break;
-    for (long long x = std::max(start, left); x <= std::min(start + lit - 1, right); ++x) {
+  const long long firstGroup =
+      std::max(0LL, (left - firstX) / period - (lit + period - 1) / period);
+  const std::size_t rows = static_cast<std::size_t>(bottom - top + 1);
+  const std::size_t stride = Stride();
+  std::uint8_t* const start = Row(static_cast<int>(top)) + left;
+
+  // Fewer lit pixels in a row than 16-pixel blocks (lines far apart): each pixel is stored by
+  // itself, which leaves the blocks between them alone.
+  constexpr std::size_t kMostSparse = 64;
+  const std::size_t sparseLimit = std::min(kMostSparse, std::max<std::size_t>(1, count / 16));
+  std::array<std::uint32_t, kMostSparse> lits{};
+  std::size_t litCount = 0;
+  for (long long g = firstGroup; g < groups && litCount <= sparseLimit; ++g) {
+    const long long groupStart = firstX + period * g;
+    if (groupStart > right) break;
+    for (long long x = std::max(groupStart, left);
+         x <= std::min(groupStart + lit - 1, right) && litCount <= sparseLimit; ++x) {
+      if (litCount < sparseLimit) lits[litCount] = static_cast<std::uint32_t>(x - left);
+      ++litCount;
+    }
+  }
+  if (litCount <= sparseLimit) {
+    std::uint8_t* row = start;
+    for (std::size_t n = rows; n > 0; --n, row += stride) {
+      for (std::size_t k = 0; k < litCount; ++k) row[lits[k]] = colour;
+    }
+    return;
+  }
+
+  std::memset(mask.data(), 0, count);
+  for (long long g = firstGroup; g < groups; ++g) {
+    const long long groupStart = firstX + period * g;
+    if (groupStart > right) break;
+    for (long long x = std::max(groupStart, left); x <= std::min(groupStart + lit - 1, right);
+         ++x) {
       mask[static_cast<std::size_t>(x - left)] = 0xFF;
     }
   }
-  const std::size_t stride = Stride();
-  std::uint8_t* row = Row(static_cast<int>(top)) + left;
-  for (long n = bottom - top + 1; n > 0; --n, row += stride) {
+  std::uint8_t* row = start;
+  for (std::size_t n = rows; n > 0; --n, row += stride) {
     BlendRow(row, mask.data(), count, colour);
   }
 }

@@ -54,7 +54,8 @@ class Raster {
   // sides of a rectangle.
   void VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t colour);
   // Columns x = firstX + period * g + j (g < groups, j < lit) from row y1 to y2 (either order),
-  // clipped; period > 0. Drawn row by row through `mask`, a scratch row of the screen's width.
+  // clipped; period > 0. Drawn row by row: columns far apart pixel by pixel, closer ones
+  // through `mask`, a scratch row of the screen's width.
   void ColumnGroups(long long firstX, long long lit, long long period, long long groups, long y1,
                     long y2, std::uint8_t colour, std::span<std::uint8_t> mask);
   // A one-pixel line from end point to end point (both set), clipped.
