@@ -256,6 +256,8 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
   struct Case {
     int firstX, lit, period, groups, y, dy, thickness;
   };
+  // The last three are lines far apart, set pixel by pixel: a grid, and groups across the left
+  // and the right edge.
   const Case cases[] = {
       {1, 5, 10, 21, 0, 479, kNormalWidth},     {511, 1, 2, 65, 0, 479, kNormalWidth},
       {-30, 3, 7, 200, 400, 200, kNormalWidth}, {600, 4, 9, 30, -50, 90, kNormalWidth},
@@ -263,6 +265,8 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
       {-900, 2, 3, 5, 10, 10, kNormalWidth},    {700, 1, 1, 5, 10, 10, kNormalWidth},
       {10, 3, 8, 6, 50, 60, kThickWidth},       {639, 1, 36, 1, 479, 0, kNormalWidth},
       {3, 0, 8, 6, 50, 60, kNormalWidth},       {3, 2, 8, 0, 50, 60, kNormalWidth},
+      {32, 1, 36, 17, 1, 478, kNormalWidth},    {-46, 2, 45, 20, 470, -500, kNormalWidth},
+      {39, 2, 40, 16, 200, 400, kNormalWidth},
   };
   for (Kernel* k : {&kernel, &loopKernel}) {
     k->SetColor(4);
