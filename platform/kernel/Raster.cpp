@@ -20,15 +20,21 @@ void BlendRow(std::uint8_t* row, const std::uint8_t* mask, std::size_t count, st
 #if defined(__SSE2__)
   if (count >= 16) {
     const __m128i c = _mm_set1_epi8(static_cast<char>(colour));
-    const auto blend = [&](std::size_t at) {
+    const auto blended = [&](std::size_t at) {
       const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + at));
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at),
-                       _mm_or_si128(_mm_andnot_si128(m, v), _mm_and_si128(m, c)));
+      return _mm_or_si128(_mm_andnot_si128(m, v), _mm_and_si128(m, c));
     };
-    for (; i + 16 <= count; i += 16) blend(i);
-    // The last block overlaps the one before; blending a pixel twice gives the same pixel.
-    if (i != count) blend(count - 16);
+    const auto store = [&](std::size_t at, __m128i v) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at), v);
+    };
+    // The last block overlaps the one before. It is read first: a read of bytes just stored by
+    // a store it only partly overlaps would wait for that store. A pixel's blend depends only
+    // on its own value, so the overlap is written the same by both blocks.
+    const std::size_t lastAt = count - 16;
+    const __m128i last = blended(lastAt);
+    for (; i < lastAt; i += 16) store(i, blended(i));
+    store(lastAt, last);
     return;
   }
 #endif
