@@ -24,6 +24,12 @@ void GraphicsProgram::DrawBurst(int start, int width, int periods, int top, int 
   VerticalLineGroups(start + 1, width, 2 * width, periods, top, height);
 }
 
+void GraphicsProgram::VerticalLines(int firstX, int lastX, int step, int y, int dy) {
+  if (step <= 0 || firstX > lastX) return;
+  const long long lines = (static_cast<long long>(lastX) - firstX) / step + 1;
+  VerticalLineGroups(firstX, 1, step, static_cast<int>(lines), y, dy);
+}
+
 std::span<const std::uint8_t> TriplexFontImage() { return fonts::TriplexImage(); }
 std::span<const std::uint8_t> SmallFontImage() { return fonts::SmallImage(); }
 std::span<const std::uint8_t> SansSerifFontImage() { return fonts::SansSerifImage(); }

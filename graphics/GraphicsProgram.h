@@ -76,6 +76,9 @@ class GraphicsProgram {
   // A group of n periods of w lit and w dark one-pixel columns right of column `start`, each
   // lit column drawn as MoveTo (x, top), LineRel (0, height) in the drawing colour.
   void DrawBurst(int start, int width, int periods, int top, int height);
+  // Vertical lines MoveTo (x, y), LineRel (0, dy) for x = firstX, firstX + step, ... up to
+  // lastX, drawn at once (row by row: a grid's lines are far apart); nothing if step <= 0.
+  void VerticalLines(int firstX, int lastX, int step, int y, int dy);
 
   // Console services
   std::uint8_t ReadKeyByte() { return console_.ReadKeyByte(); }

@@ -128,10 +128,7 @@ void VgaTest::CombiPicture() {
   OpenGraphics(RequestedMode);
   SetColor(15);
   Rectangle(0, 0, GetMaxX(), GetMaxY());
-  for (int x = 56; x <= 639; x += 53) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-  }
+  VerticalLines(56, 639, 53, 1, 479);
   for (int y = 60; y <= 420; y += 60) {
     MoveTo(1, y);
     LineRel(639, 0);

@@ -253,11 +253,8 @@ void VgaTest::SmallResolutionPicture(const SmallResolutionLayout& layout) {
   SetFillStyle(1, 7);
   FloodFill(1, 1, 15);
 
-  // White grid; the loops run to the 640 x 480 bounds in every mode and the kernel clips
-  for (int x = layout.gridX; x <= 639; x += layout.gridStepX) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-  }
+  // White grid; the lines run to the 640 x 480 bounds in every mode and the kernel clips
+  VerticalLines(layout.gridX, 639, layout.gridStepX, 1, 479);
   for (int y = layout.gridY; y <= 480; y += layout.gridStepY) {
     MoveTo(1, y);
     LineRel(639, 0);
@@ -308,10 +305,7 @@ void VgaTest::Resolution640x480Picture() {
   Rectangle(0, 0, 639, 479);
   SetFillStyle(1, 7);
   FloodFill(1, 1, 15);
-  for (int x = 32; x <= 608; x += 36) {
-    MoveTo(x, 1);
-    LineRel(0, 478);
-  }
+  VerticalLines(32, 608, 36, 1, 478);
   for (int y = 32; y <= 448; y += 32) {
     MoveTo(1, y);
     LineRel(638, 0);
