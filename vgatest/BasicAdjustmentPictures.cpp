@@ -57,10 +57,7 @@ void VgaTest::CrosshatchPicture() {
   OpenGraphics(RequestedMode);
   SetColor(15);
   Rectangle(0, 0, GetMaxX(), GetMaxY());
-  ForValuesPast(40, 40, 639, [&](int x) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-  });
+  VerticalLines(40, LastValuePast(40, 40, 639), 40, 1, 479);
   ForValuesPast(40, 40, 480, [&](int y) {
     MoveTo(1, y);
     LineRel(639, 0);
@@ -130,10 +127,7 @@ void VgaTest::HighVoltagePicture() {
   OpenGraphics(RequestedMode);
   SetColor(15);
   Rectangle(0, 0, GetMaxX(), GetMaxY());
-  ForValuesPast(32, 36, 639, [&](int x) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-  });
+  VerticalLines(32, LastValuePast(32, 36, 639), 36, 1, 479);
   ForValuesPast(37, 34, 480, [&](int y) {
     MoveTo(1, y);
     LineRel(639, 0);

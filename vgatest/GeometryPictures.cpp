@@ -72,10 +72,7 @@ void VgaTest::GridCirclePicture() {
   FloodFill(1, 1, 15);
 
   SetColor(7);
-  for (int x = 26; x <= 614; x += 42) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-  }
+  VerticalLines(26, 614, 42, 1, 479);
   for (int y = 25; y <= 455; y += 43) {
     MoveTo(1, y);
     LineRel(639, 0);
@@ -104,10 +101,7 @@ void VgaTest::GridPicture() {
   OpenGraphics(RequestedMode);
   SetColor(15);
   Rectangle(0, 0, GetMaxX(), GetMaxY());
-  for (int x = 40; x <= 600; x += 40) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-  }
+  VerticalLines(40, 600, 40, 1, 479);
   for (int y = 40; y <= 440; y += 40) {
     MoveTo(1, y);
     LineRel(639, 0);

@@ -1,6 +1,7 @@
 // The start test card, with the maker's logo and a text box on its first display.
 #include <array>
 
+#include "vgatest/ValuesPast.h"
 #include "vgatest/VgaTest.h"
 
 namespace vgatest {
@@ -68,11 +69,7 @@ constexpr std::array<BorderCellLoop, 4> kBorderCellLoops{{
 
 void VgaTest::StartPictureGrid() {
   // Each value is drawn before it is compared, so one line beyond the screen is drawn too.
-  for (int x = 26;; x += 42) {
-    MoveTo(x, 1);
-    LineRel(0, 479);
-    if (x > 639) break;
-  }
+  VerticalLines(26, LastValuePast(26, 42, 639), 42, 1, 479);
   for (int y = 25;; y += 43) {
     MoveTo(1, y);
     LineRel(639, 0);

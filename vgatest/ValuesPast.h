@@ -12,4 +12,9 @@ void ForValuesPast(int first, int step, int limit, Draw draw) {
   }
 }
 
+// The last value ForValuesPast (first, step, limit) draws, for step > 0.
+constexpr int LastValuePast(int first, int step, int limit) {
+  return first > limit ? first : first + ((limit - first) / step + 1) * step;
+}
+
 }  // namespace vgatest
