@@ -172,6 +172,49 @@ TEST_F(Drawing, CirclesAreClosedThinAndSymmetricAt640x480) {
   }
 }
 
+// A circle at or across an edge of the 640 x 480 screen is the on-screen part of the same circle
+// drawn whole on a larger screen (free format, square pixels: the same radii).
+TEST_F(Drawing, ACircleAtOrAcrossAnEdgeIsTheVisiblePartOfTheWholeCircle) {
+  Open640x480();
+  host::Screen wideScreen;
+  host::testing::FakeHost wideHost;
+  wideHost.freeFormat = {1920, 1080};
+  Kernel wide{wideScreen, wideHost};
+  wide.InstallUserDriver(Vga16Driver().name, [] { return std::int16_t{20}; });
+  wide.RegisterBGIdriver(Vga16Driver());
+  std::int16_t driverVariable = 0;
+  std::int16_t modeVariable = 0;
+  wide.InitGraph(driverVariable, modeVariable, "");
+  ASSERT_EQ(wide.GetMaxX(), 1919);
+  constexpr int kLeft = 600;  // where the 640 x 480 screen lies on the wide one
+  constexpr int kTop = 300;
+  constexpr int r = 100;
+  struct Case {
+    int cx, cy, thickness;
+  };
+  // Touching each edge, then one pixel across it; thick; off a corner.
+  const Case cases[] = {{r, 240, kNormalWidth},       {r - 1, 240, kNormalWidth},
+                        {639 - r, 240, kNormalWidth}, {640 - r, 240, kNormalWidth},
+                        {320, r, kNormalWidth},       {320, r - 1, kNormalWidth},
+                        {320, 479 - r, kNormalWidth}, {320, 480 - r, kNormalWidth},
+                        {r, 240, kThickWidth},        {-50, -60, kNormalWidth}};
+  for (const Case& c : cases) {
+    kernel.ClearDevice();
+    wide.ClearDevice();
+    for (Kernel* k : {&kernel, &wide}) k->SetLineStyle(kSolidLine, 0xFFFF, c.thickness);
+    kernel.Circle(c.cx, c.cy, r);
+    wide.Circle(kLeft + c.cx, kTop + c.cy, r);
+    int differing = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        differing += kernel.GetPixel(x, y) != wide.GetPixel(kLeft + x, kTop + y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.cx << "," << c.cy << " thickness " << c.thickness;
+    EXPECT_GT(CountColour(15), 0);
+  }
+}
+
 TEST_F(Drawing, CirclesFollowTheAspectFactorAt320x200) {
   Open(Oak16Driver(), 1);
   EXPECT_NEAR(kernel.AspectFactor(), 0.8333, 1e-4);
