@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <utility>
@@ -204,13 +205,13 @@ TEST_F(Drawing, ACircleAtOrAcrossAnEdgeIsTheVisiblePartOfTheWholeCircle) {
     for (Kernel* k : {&kernel, &wide}) k->SetLineStyle(kSolidLine, 0xFFFF, c.thickness);
     kernel.Circle(c.cx, c.cy, r);
     wide.Circle(kLeft + c.cx, kTop + c.cy, r);
-    int differing = 0;
+    int differingRows = 0;
     for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 640; ++x) {
-        differing += kernel.GetPixel(x, y) != wide.GetPixel(kLeft + x, kTop + y) ? 1 : 0;
-      }
+      const auto row = kernel.Frame().pixels.begin() + y * 640;
+      const auto wideRow = wide.Frame().pixels.begin() + (kTop + y) * 1920 + kLeft;
+      differingRows += std::equal(row, row + 640, wideRow) ? 0 : 1;
     }
-    EXPECT_EQ(differing, 0) << c.cx << "," << c.cy << " thickness " << c.thickness;
+    EXPECT_EQ(differingRows, 0) << c.cx << "," << c.cy << " thickness " << c.thickness;
     EXPECT_GT(CountColour(15), 0);
   }
 }
