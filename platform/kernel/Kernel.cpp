@@ -157,9 +157,14 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   frame.colours = image.colours;
   const std::size_t pixels =
       static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-  // A frame of this size that is blank already (ClearDevice before InitGraph) stays as it is;
-  // otherwise the memory is reused (assign keeps the capacity), so only a larger mode allocates.
-  if (!frameBlank_ || frame.pixels.size() != pixels) frame.pixels.assign(pixels, 0);
+  // A frame that is blank already (ClearDevice before InitGraph) is only cut or extended with
+  // blank pixels; otherwise it is cleared. The memory is reused either way (both keep the
+  // capacity), so only a larger mode allocates.
+  if (frameBlank_) {
+    frame.pixels.resize(pixels, 0);
+  } else {
+    frame.pixels.assign(pixels, 0);
+  }
   frame.freeFormat = freeFormat;
   if (image.colours == 256) {
     frame.palette = DefaultPalette256();

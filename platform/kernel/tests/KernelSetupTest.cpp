@@ -96,6 +96,27 @@ TEST_F(KernelSetup, InitGraphResetsEveryStateItemAndClearsTheScreen) {
   EXPECT_EQ(kernel.State().colour, 15);
 }
 
+// A cleared frame is cut or extended to the new mode's size rather than cleared again.
+TEST_F(KernelSetup, AModeOpenedAfterDrawingOrAClearIsBlankAtItsSize) {
+  struct Case {
+    int fromMode, toMode;
+    bool clearFirst;
+  };
+  // Modes 1 and 4 of the 16-colour driver: 320 x 200 and 640 x 480.
+  const Case cases[] = {{4, 1, true},  {1, 4, true},  {4, 4, true},
+                        {4, 1, false}, {1, 4, false}, {4, 4, false}};
+  for (const Case& c : cases) {
+    Open(Oak16Driver(), c.fromMode);
+    kernel.SetColor(9);
+    for (int y = 0; y <= kernel.GetMaxY(); y += 2) kernel.Line(0, y, kernel.GetMaxX(), y);
+    if (c.clearFirst) kernel.ClearDevice();
+    Open(Oak16Driver(), c.toMode);
+    const int size = (kernel.GetMaxX() + 1) * (kernel.GetMaxY() + 1);
+    EXPECT_EQ(static_cast<int>(kernel.Frame().pixels.size()), size);
+    EXPECT_EQ(CountColour(0), size) << c.fromMode << " to " << c.toMode << " " << c.clearFirst;
+  }
+}
+
 TEST_F(KernelSetup, FailuresSetTheirCodeInResultAndDriverVariable) {
   std::int16_t driver = 0;
   std::int16_t mode = 0;
