@@ -1,9 +1,13 @@
 // Time of exporting every picture of the three programs (vgatest, svga 4 5 6 7,
 // huepix 1 2 3 4 5 6 6), beside one headless run that draws one 1280 x 1024 picture and writes
-// its shot; and the three exports with their files encoded on 4 worker threads beside the same
-// on one (the ratio printed is the time on 4 over the time on 1).
+// its shot; and the three exports on 4 worker threads beside the same on one: as two
+// benchmarks (the ratio printed is the time on 4 over the time on 1), and interleaved in one
+// (its x_faster counter: the time on 1 over the time on 4, median of the iterations). Measure on 4
+// cores: taskset -c 0-3 bench_export --benchmark_filter=workers
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,26 +83,58 @@ void ExportAllThree(benchmark::State& state) {
   }
 }
 
-// The three exports through ExportPictures itself, with this many workers.
+// The three exports through ExportPictures itself, on this many workers; false when one failed.
+bool ExportThroughPool(int workers) {
+  const host::testing::TempFolder folder;
+  for (const Program& program : Programs()) {
+    exporter::ExportSetup setup;
+    setup.program = std::string(program.info.name);
+    setup.words = program.words;
+    setup.folder = folder.Path();
+    setup.quiet = true;
+    setup.workers = workers;
+    std::ostringstream err;
+    if (exporter::ExportPictures(setup, program.info.catalogue, program.body, err) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void ExportAllThreeOn(benchmark::State& state) {
   const auto workers = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const host::testing::TempFolder folder;
-    for (const Program& program : Programs()) {
-      exporter::ExportSetup setup;
-      setup.program = std::string(program.info.name);
-      setup.words = program.words;
-      setup.folder = folder.Path();
-      setup.quiet = true;
-      setup.workers = workers;
-      std::ostringstream err;
-      if (exporter::ExportPictures(setup, program.info.catalogue, program.body, err) != 0) {
-        state.SkipWithError("export failed");
-      }
-    }
+    if (!ExportThroughPool(workers)) state.SkipWithError("export failed");
   }
 }
 
+// The three exports on one worker and on 4, one after the other in every iteration, so that
+// whatever disturbs the machine falls on both: how many times faster 4 workers are, as the
+// median and the lowest of the iterations. The iteration time is that on 4 workers.
+void OneAgainstFourWorkers(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> faster;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const bool exported = ExportThroughPool(1);
+    const auto onOne = Clock::now();
+    if (!ExportThroughPool(4) || !exported) state.SkipWithError("export failed");
+    const auto onFour = Clock::now();
+    const double fourSeconds = std::chrono::duration<double>(onFour - onOne).count();
+    faster.push_back(std::chrono::duration<double>(onOne - start).count() / fourSeconds);
+    state.SetIterationTime(fourSeconds);
+  }
+  std::sort(faster.begin(), faster.end());
+  state.counters["x_faster"] = faster[faster.size() / 2];
+  state.counters["x_faster_min"] = faster.front();
+  state.counters["target"] = 2.5;
+}
+
+BENCHMARK(OneAgainstFourWorkers)
+    ->Name("4 workers against 1, interleaved")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 BENCHMARK(ExportAllThreeOn)
     ->Name("workers/baseline all three on 1 worker")
     ->Arg(1)

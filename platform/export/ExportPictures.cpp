@@ -1,5 +1,8 @@
 #include "platform/export/ExportPictures.h"
 
+#include <deque>
+#include <future>
+#include <optional>
 #include <system_error>
 
 #include "platform/export/ContactSheet.h"
@@ -48,19 +51,18 @@ void RemovePreviousExport(const std::filesystem::path& programFolder) {
   RemovePictureFiles(programFolder, *previous);
 }
 
-// Runs one planned picture; a failure of the run is kept in the result. A picture to be written
-// gets its file name, and its screen is left in `screen`.
-ExportedPicture RunOne(const PlannedPicture& planned, const std::string& stem,
-                       const ExportSetup& setup, const launcher::ProgramBody& body, int& stopCode,
-                       host::Screen& screen) {
+// Runs one planned picture and, when it was drawn as catalogued, writes its files; a failure
+// of the run is kept in the result. Nothing when a stop signal cut the run short. Runs on a
+// worker: each run has its own host, kernel and screen, and the screen is let go once written.
+std::optional<ExportedPicture> DrawAndWrite(const PlannedPicture& planned, const std::string& stem,
+                                            const ExportSetup& setup,
+                                            const launcher::ProgramBody& body,
+                                            const std::filesystem::path& programFolder) {
   ExportedPicture exported;
   exported.planned = planned;
-  PictureRunResult run =
+  const PictureRunResult run =
       RunToPicture(body, setup.words, planned.keys, host::kDefaultPace, setup.freeFormat);
-  if (const int stop = host::PendingStopCode(); stop != 0) {
-    stopCode = stop;
-    return exported;
-  }
+  if (host::PendingStopCode() != 0) return std::nullopt;
   const bool drawable = planned.width > 0 && planned.height > 0;
   if (run.exitCode != planned.exitCode) {
     exported.failure = run.lastLine.empty()
@@ -80,8 +82,8 @@ ExportedPicture RunOne(const PlannedPicture& planned, const std::string& stem,
     exported.expected = false;
     return exported;
   }
-  screen = std::move(run.screen);
   exported.file = stem + ".png";
+  exported.written = WritePictureFiles(programFolder / stem, run.screen, setup.form);
   return exported;
 }
 
@@ -173,42 +175,48 @@ int ExportPictures(const ExportSetup& setup, CatalogueFunction catalogue,
   }
   ProgressLine progress(err, setup.program, static_cast<int>(plan.size()), setup.quiet,
                         setup.progressInPlace);
-  int stopCode = 0;
-  // The files are encoded on worker threads while the next pictures are drawn. The list does
-  // not grow beyond its reserve, so a worker's picture stays where it is.
-  exported.pictures.reserve(plan.size());
+  // Pictures are drawn and written on the workers and taken back here in catalogue order. At
+  // most `window` are out at a time; only the running ones hold a screen, and the window is wide
+  // enough that a slow picture at its head does not leave the other workers idle. A stop signal
+  // or a file that cannot be written stops the handing out; the pictures already out run to
+  // their end, and of those only the written ones join the list, so that it holds exactly the
+  // files in the folder.
   const int workers = setup.workers > 0 ? setup.workers : WorkerPool::DefaultWorkers();
-  WorkerPool writers(workers, 2 * static_cast<std::size_t>(workers));
-  for (const PlannedPicture& planned : plan) {
-    progress.Show(static_cast<int>(exported.pictures.size()));
-    const std::string stem = FileStem(planned, pictures.size());
-    host::Screen drawn;
-    ExportedPicture picture = RunOne(planned, stem, setup, body, stopCode, drawn);
-    // A run cut short by a signal shows nothing; the list keeps what was written. A file that
-    // failed on a worker stops the export at the next picture.
-    if (stopCode != 0 || writers.Failed()) break;
-    exported.pictures.push_back(std::move(picture));
-    if (exported.pictures.back().file.empty()) continue;
-    ExportedPicture* written = &exported.pictures.back();
-    writers.Submit(
-        [written, file = programFolder / stem, screen = std::move(drawn), form = setup.form] {
-          written->written = WritePictureFiles(file, screen, form);
-        });
-  }
+  const std::size_t window = workers > 1 ? 8 * static_cast<std::size_t>(workers) : 1;
+  std::deque<std::future<std::optional<ExportedPicture>>> out;
+  int stopCode = 0;
   std::string writeFailure;
-  try {
-    writers.Finish();
-  } catch (const host::WriteInterrupted&) {
-    if (stopCode == 0) stopCode = host::PendingStopCode();
-  } catch (const host::HostError& failure) {
-    writeFailure = failure.what();
+  bool stopping = false;
+  std::size_t next = 0;
+  WorkerPool pool(workers);
+  progress.Show(0);
+  for (;;) {
+    if (const int stop = host::PendingStopCode(); stop != 0 && stopCode == 0) {
+      stopCode = stop;
+      stopping = true;
+    }
+    for (; !stopping && next < plan.size() && out.size() < window; ++next) {
+      out.push_back(
+          pool.Submit([&, &planned = plan[next], stem = FileStem(plan[next], pictures.size())] {
+            return DrawAndWrite(planned, stem, setup, body, programFolder);
+          }));
+    }
+    if (out.empty()) break;
+    std::future<std::optional<ExportedPicture>> oldest = std::move(out.front());
+    out.pop_front();
+    try {
+      std::optional<ExportedPicture> picture = oldest.get();
+      if (picture && (!stopping || !picture->file.empty())) {
+        exported.pictures.push_back(std::move(*picture));
+      }
+    } catch (const host::WriteInterrupted&) {
+      stopping = true;  // an urgent stop: the signal's code is taken above
+    } catch (const host::HostError& failure) {
+      if (writeFailure.empty()) writeFailure = failure.what();
+      stopping = true;
+    }
+    progress.Show(static_cast<int>(exported.pictures.size()));
   }
-  // A picture whose files could not be written (its size is still 0x0) is not in the folder,
-  // so not on the list either.
-  std::erase_if(exported.pictures, [](const ExportedPicture& picture) {
-    return !picture.file.empty() && picture.written == ImageSize{};
-  });
-  progress.Show(static_cast<int>(exported.pictures.size()));
   progress.End();
   // Also after a failure: the list and the sheet show exactly the pictures that were written.
   std::vector<std::string> failures = WriteListAndSheet(setup.folder, programFolder, exported);

@@ -21,8 +21,8 @@ struct ExportSetup {
   PictureForm form;
   bool quiet = false;
   bool progressInPlace = false;  // stderr is a terminal: rewrite the progress line in place
-  // Threads that encode the files while the next pictures are drawn; 0: one a core, at least 2;
-  // 1: none, each file is written before the next picture is drawn.
+  // Threads that draw the pictures and write their files; 0: one a core, at least 2; 1: none,
+  // each picture is drawn and written before the next on the calling thread.
   int workers = 0;
   host::PictureSize freeFormat = host::kDefaultFreeFormatSize;  // --size
 };

@@ -1,54 +1,48 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstddef>
 #include <deque>
-#include <exception>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace exporter {
 
-// Runs jobs on worker threads in the order they were handed in, with at most `maxWaiting`
-// waiting at a time (Submit blocks beyond that, so that finished pictures do not pile up in
-// memory). With one worker there are no threads: Submit runs the job at once. Finish waits for
-// every job and rethrows the exception of the first job, in submission order, that threw.
+// Runs jobs on worker threads, started in the order they were handed in. A job's result, or the
+// exception it threw, comes back through the future Submit returns. With one worker there are
+// no threads: Submit runs the job at once. The caller bounds how many jobs wait; the destructor
+// lets every job handed in run to its end.
 class WorkerPool {
  public:
-  WorkerPool(int workers, std::size_t maxWaiting);
+  explicit WorkerPool(int workers);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  void Submit(std::function<void()> job);
-  void Finish();
-  // Whether a job has thrown; later jobs still run.
-  bool Failed();
+  template <typename Job>
+  std::future<std::invoke_result_t<Job&>> Submit(Job job) {
+    using Result = std::invoke_result_t<Job&>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    std::future<Result> result = task->get_future();
+    Hand([task] { (*task)(); });
+    return result;
+  }
 
   // The workers an export uses by default: one a core, at least 2.
   static int DefaultWorkers();
 
  private:
-  struct Job {
-    std::size_t index;
-    std::function<void()> run;
-  };
-
+  void Hand(std::function<void()> job);
   void Work();
-  void Record(std::size_t index, std::exception_ptr error);
 
   std::mutex mutex_;
   std::condition_variable jobWaiting_;
-  std::condition_variable roomOrDone_;
-  std::deque<Job> waiting_;
-  std::size_t maxWaiting_;
-  std::size_t submitted_ = 0;
-  std::size_t finished_ = 0;
+  std::deque<std::function<void()>> waiting_;
   bool stopping_ = false;
-  std::size_t firstFailed_ = 0;
-  std::exception_ptr firstError_;
   std::vector<std::thread> threads_;
 };
 

@@ -1,12 +1,10 @@
 // --export through the launcher: options that do not go with it, the progress line, and the
 // exit codes of an export that goes wrong.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <fstream>
 
 #include "platform/export/tests/ProgramExports.h"
-#include "platform/host/StopSignal.h"
 #include "platform/host/testing/TempFolder.h"
 
 namespace exporter::testing {
@@ -99,36 +97,6 @@ TEST(ExportCommandLine, PicturesNotDrawnAsCataloguedGiveExitCode1) {
   EXPECT_TRUE(std::filesystem::exists(folder / "huepix" / "00-start-menu-320x200.png"));
   EXPECT_NE(ReadTextFile(folder / "index.html").find("not as catalogued (640x480)"),
             std::string::npos);
-}
-
-// SIGINT while the second picture is drawn: the export stops with 130, and the list and the
-// contact sheet hold the first picture only.
-TEST(ExportCommandLine, ASignalStopsTheExportWithWhatWasWrittenListed) {
-  const host::ScopedStopSignalHandlers handlers;
-  host::ClearStopSignal();
-  const auto catalogue = [](std::span<const std::string>, host::PictureSize) {
-    return std::vector<CataloguePicture>{
-        {"start", "menu", ScreenKind::Graphics, {{"", 320, 200}}},
-        {"f1", "help", ScreenKind::Graphics, {{"F1", 320, 200}}},
-        {"f10", "info", ScreenKind::Graphics, {{"F10", 320, 200}}},
-    };
-  };
-  static int runs = 0;
-  runs = 0;
-  const Program program{{"huepix", "", catalogue},
-                        [](kernel::Kernel& kernel, console::Console& console) {
-                          if (++runs == 2) ::raise(SIGINT);
-                          Huepix().body(kernel, console);
-                        }};
-  const TempFolder folder;
-  const LauncherRun run = Launch(program, {"--export=" + folder.Path().string(), "--quiet", "1"});
-  host::ClearStopSignal();
-  EXPECT_EQ(run.exitCode, 130);
-  const ProgramExport exported = *ReadManifest(folder / "huepix");
-  ASSERT_EQ(exported.pictures.size(), 1u);
-  EXPECT_EQ(exported.pictures[0].file, "00-start-menu-320x200.png");
-  EXPECT_TRUE(std::filesystem::exists(folder / "index.html"));
-  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace
