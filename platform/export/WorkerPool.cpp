@@ -1,5 +1,7 @@
 #include "platform/export/WorkerPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,7 +23,13 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultWorkers() {
-  return std::max(2, static_cast<int>(std::thread::hardware_concurrency()));
+  // The cores this process may run on (taskset, a container's CPU set), else all of them.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                        ? CPU_COUNT(&allowed)
+                        : static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(2, cores);
 }
 
 void WorkerPool::Hand(std::function<void()> job) {

@@ -32,7 +32,7 @@ class WorkerPool {
     return result;
   }
 
-  // The workers an export uses by default: one a core, at least 2.
+  // The workers an export uses by default: one a core the process may run on, at least 2.
   static int DefaultWorkers();
 
  private:

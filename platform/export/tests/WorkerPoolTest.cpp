@@ -1,8 +1,10 @@
 // The worker pool, and exports on several workers against one: the same files, and after a stop
 // signal or a file that cannot be written a list that holds exactly the files written.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/export/ExportPictures.h"
 #include "platform/export/WorkerPool.h"
@@ -109,6 +112,25 @@ std::vector<CataloguePicture> OneWrongSize(std::span<const std::string>, host::P
   return {{"start", "menu", ScreenKind::Graphics, {{"", 320, 200}}},
           {"f1", "help", ScreenKind::Graphics, {{"F1", 640, 480}}},
           {"f3", "colour-chart", ScreenKind::Graphics, {{"F3", 320, 200}}}};
+}
+
+TEST(WorkerPool, ByDefaultOneWorkerForEachCoreTheProcessMayRunOnAndAtLeastTwo) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &before)) cores.push_back(core);
+  }
+  for (const std::size_t allowed : {std::size_t{1}, std::size_t{3}}) {
+    if (allowed > cores.size()) continue;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (std::size_t n = 0; n < allowed; ++n) CPU_SET(cores[n], &set);
+    ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+    EXPECT_EQ(exporter::WorkerPool::DefaultWorkers(), std::max(2, static_cast<int>(allowed)))
+        << "on " << allowed << " of " << cores.size() << " cores";
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
 }
 
 TEST(ExportOnWorkers, FourWorkersWriteTheSameFilesAndMessagesAsOne) {
