@@ -7,11 +7,13 @@ namespace kernel {
 void GlyphRunCache::Reserve() {
   if (runs_.capacity() >= kRunCapacity) return;
   runs_.reserve(kRunCapacity);
+  masks_.reserve(kMaskCapacity);
   scratch_.pixels.assign(static_cast<std::size_t>(kMaxExtent) * kMaxExtent, 0);
 }
 
 void GlyphRunCache::DropAll() {
   runs_.clear();
+  masks_.clear();
   for (Slot& slot : slots_) slot.glyphs.fill(Glyph{});
 }
 
@@ -45,7 +47,8 @@ host::FrameBuffer& GlyphRunCache::Scratch(int width, int height) {
   return scratch_;
 }
 
-bool GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, int offsetX, int offsetY) {
+GlyphRunCache::State GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, int offsetX,
+                                         int offsetY) {
   const int width = scratch_.width;
   const int height = scratch_.height;
   std::uint8_t* pixels = scratch_.pixels.data();
@@ -66,29 +69,40 @@ bool GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, int offsetX, int o
     runsOfRow(pixels + static_cast<std::size_t>(y) * width, [&](int, int) { ++count; });
   }
   Glyph& glyph = slots_[slot].glyphs[code];
-  if (count > kRunCapacity) {
+  const int stride = MaskStride(width);
+  const std::size_t maskBytes = static_cast<std::size_t>(stride) * height;
+  const bool asMask = stride <= kMaxMaskStride && maskBytes / 8 <= 2 * count;
+  if (!asMask && count > kRunCapacity) {
     std::fill(pixels, pixels + static_cast<std::size_t>(width) * height, std::uint8_t{0});
     glyph.state = State::TooLarge;
-    return false;
+    return glyph.state;
   }
-  if (runs_.size() + count > kRunCapacity) DropAll();
-  glyph.first = static_cast<std::uint32_t>(runs_.size());
-  glyph.count = static_cast<std::uint16_t>(count);
-  glyph.state = State::Kept;
+  if (asMask ? masks_.size() + maskBytes > kMaskCapacity : runs_.size() + count > kRunCapacity) {
+    DropAll();
+  }
+  glyph.first = static_cast<std::uint32_t>(asMask ? masks_.size() : runs_.size());
+  glyph.count = static_cast<std::uint16_t>(asMask ? 0 : count);
+  glyph.state = asMask ? State::Mask : State::Runs;
   glyph.left = static_cast<std::int16_t>(offsetX);
   glyph.top = static_cast<std::int16_t>(offsetY);
   glyph.width = static_cast<std::int16_t>(width);
   glyph.height = static_cast<std::int16_t>(height);
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width;
-    runsOfRow(row, [&](int left, int right) {
-      runs_.push_back({static_cast<std::int16_t>(y + offsetY),
-                       static_cast<std::int16_t>(left + offsetX),
-                       static_cast<std::int16_t>(right + offsetX)});
-    });
+    if (asMask) {
+      for (int x = 0; x < stride; ++x) {
+        masks_.push_back(x < width && row[x] != 0 ? std::uint8_t{0xFF} : std::uint8_t{0});
+      }
+    } else {
+      runsOfRow(row, [&](int left, int right) {
+        runs_.push_back({static_cast<std::int16_t>(y + offsetY),
+                         static_cast<std::int16_t>(left + offsetX),
+                         static_cast<std::int16_t>(right + offsetX)});
+      });
+    }
     std::fill(row, row + width, std::uint8_t{0});
   }
-  return true;
+  return glyph.state;
 }
 
 }  // namespace kernel

@@ -153,6 +153,4 @@ std::span<const StrokeFont::Point> StrokeFont::Glyph(std::uint8_t code) const {
   return std::span<const Point>(points_).subspan(glyph.first, glyph.count);
 }
 
-int StrokeFont::Advance(std::uint8_t code) const { return glyphs_[code].advance; }
-
 }  // namespace kernel

@@ -61,7 +61,7 @@ class StrokeFont {
   };
   // Empty for codes without a glyph (below 32 and 255), which advance like a blank.
   std::span<const Point> Glyph(std::uint8_t code) const;
-  int Advance(std::uint8_t code) const;  // in font units
+  int Advance(std::uint8_t code) const { return glyphs_[code].advance; }  // in font units
   // The pixels of glyphs drawn before, which text drawing keeps with the font they come from.
   GlyphRunCache& RunCache() const { return runCache_; }
 

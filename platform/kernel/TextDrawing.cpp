@@ -1,6 +1,8 @@
 #include "platform/kernel/TextDrawing.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 
 #include "platform/fonts/FontImages.h"
@@ -189,10 +191,10 @@ void Report(TextProbe& probe, const Placement& place, const StrokeScale& scale,
 }
 
 // Draws the glyph into the cache's scratch frame at origin 0 with its anchor (the screen point
-// of origin 0, baseline units 0) moved into the frame, and keeps its runs relative to the
-// anchor; false when the glyph is too large to keep.
-bool KeepGlyph(GlyphRunCache& cache, std::size_t slot, const StrokeScale& scale,
-               const StrokeFont& font, bool turned, std::uint8_t code) {
+// of origin 0, baseline units 0) moved into the frame, and keeps its pixels relative to the
+// anchor; returns how it is kept, TooLarge when it is too large to keep.
+GlyphRunCache::State KeepGlyph(GlyphRunCache& cache, std::size_t slot, const StrokeScale& scale,
+                               const StrokeFont& font, bool turned, std::uint8_t code) {
   const Placement atZero{0, 0, turned, 0};
   GlyphBox box;
   for (const StrokeFont::Point& p : font.Glyph(code)) {
@@ -204,7 +206,7 @@ bool KeepGlyph(GlyphRunCache& cache, std::size_t slot, const StrokeScale& scale,
   if (box.right - box.left >= GlyphRunCache::kMaxExtent ||
       box.bottom - box.top >= GlyphRunCache::kMaxExtent) {
     cache.MarkTooLarge(slot, code);
-    return false;
+    return GlyphRunCache::State::TooLarge;
   }
   host::FrameBuffer& scratch = cache.Scratch(static_cast<int>(box.right - box.left + 1),
                                              static_cast<int>(box.bottom - box.top + 1));
@@ -213,6 +215,58 @@ bool KeepGlyph(GlyphRunCache& cache, std::size_t slot, const StrokeScale& scale,
   DrawGlyph(canvas, inScratch, scale, font, code, 0, 1);
   return cache.Keep(slot, code, static_cast<int>(box.left), static_cast<int>(box.top));
 }
+
+// Writes the ink where the mask is 0xFF and leaves the other bytes as they are, a word at a
+// time: `rows` rows of `stride` mask bytes (a multiple of 8) into rows `pitch` bytes apart.
+// The common widths of one and two words have loops of their own.
+inline void BlendWord(std::uint8_t* pixel, const std::uint8_t* mask, std::uint64_t ink) {
+  std::uint64_t pixels;
+  std::uint64_t bits;
+  std::memcpy(&pixels, pixel, 8);
+  std::memcpy(&bits, mask, 8);
+  pixels = (pixels & ~bits) | (ink & bits);
+  std::memcpy(pixel, &pixels, 8);
+}
+
+void BlendMask(std::uint8_t* row, std::ptrdiff_t pitch, const std::uint8_t* mask, int stride,
+               int rows, std::uint64_t ink) {
+  if (stride == 8) {
+    for (int r = 0; r < rows; ++r, row += pitch, mask += 8) BlendWord(row, mask, ink);
+  } else if (stride == 16) {
+    for (int r = 0; r < rows; ++r, row += pitch, mask += 16) {
+      BlendWord(row, mask, ink);
+      BlendWord(row + 8, mask + 8, ink);
+    }
+  } else {
+    for (int r = 0; r < rows; ++r, row += pitch, mask += stride) {
+      for (int i = 0; i < stride; i += 8) BlendWord(row + i, mask + i, ink);
+    }
+  }
+}
+
+// Integer division by a fixed divisor of at least 2 as a multiplication where the dividend and
+// divisor fit 32 bits (exact there: with m = ceil(2^64 / d) = (2^64 + e) / d, e < d, the error
+// n * e / 2^64 stays below 1 and cannot carry the quotient past the next whole number), and as
+// a division elsewhere. Places the glyphs of a text without a 64-bit division each.
+class FixedDivisor {
+ public:
+  explicit FixedDivisor(unsigned long long divisor)
+      : divisor_(divisor), multiplier_(~0ULL / divisor + 1), exact_(divisor <= kSmall) {}
+  unsigned long long Quotient(unsigned long long n) const {
+#ifdef __SIZEOF_INT128__
+    __extension__ using Wide = unsigned __int128;
+    if (exact_ && n <= kSmall)
+      return static_cast<unsigned long long>((Wide{n} * multiplier_) >> 64);
+#endif
+    return n / divisor_;
+  }
+
+ private:
+  static constexpr unsigned long long kSmall = 0xFFFFFFFFULL;
+  unsigned long long divisor_;
+  unsigned long long multiplier_;
+  bool exact_;
+};
 
 void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
                     std::string_view text, std::uint8_t colour) {
@@ -224,27 +278,58 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   const std::size_t slot = cache.SlotFor({{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
                                            scale.downNum, scale.downDen, scale.ascent},
                                           turned});
+  // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it stands
+  // in the line: the pen position in font units rounded to pixels, Along(pen) for pen >= 0.
+  const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
+  const auto alongDen = static_cast<unsigned long long>(scale.alongDen);
+  const FixedDivisor originDivisor(2 * alongDen);
   // Locals: the byte stores may alias the raster's members.
   std::uint8_t* const pixels = raster.Row(0);
   const long long width = raster.Width();
   const long long height = raster.Height();
-  long long pen = 0;
+  const std::uint64_t ink = 0x0101010101010101ULL * colour;
+  unsigned long long pen = 0;
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
-    // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it
-    // stands in the line.
-    const long long origin = scale.Along(pen);
+    const auto origin =
+        static_cast<long long>(originDivisor.Quotient(2 * pen * alongNum + alongDen));
     GlyphRunCache::State state = cache.GlyphState(slot, code);
     if (state == GlyphRunCache::State::Unknown) {
-      state = KeepGlyph(cache, slot, scale, font, turned, code) ? GlyphRunCache::State::Kept
-                                                                : GlyphRunCache::State::TooLarge;
+      state = KeepGlyph(cache, slot, scale, font, turned, code);
     }
-    if (state == GlyphRunCache::State::Kept) {
+    if (state == GlyphRunCache::State::TooLarge) {
+      DrawGlyph(raster, place, scale, font, code, origin, colour);
+    } else {
       const long long anchorX = place.ScreenX(origin, 0);
       const long long anchorY = place.ScreenY(origin, 0);
       const GlyphRunCache::Box box = cache.GlyphBox(slot, code);
-      if (anchorX + box.left >= 0 && anchorX + box.right < width && anchorY + box.top >= 0 &&
-          anchorY + box.bottom < height) {
+      const long long left = anchorX + box.left;
+      const long long top = anchorY + box.top;
+      const bool onScreen =
+          left >= 0 && anchorX + box.right < width && top >= 0 && anchorY + box.bottom < height;
+      if (state == GlyphRunCache::State::Mask) {
+        const int boxWidth = box.right - box.left + 1;
+        const int stride = GlyphRunCache::MaskStride(boxWidth);
+        const std::uint8_t* mask = cache.Mask(slot, code);
+        const int rows = box.bottom - box.top + 1;
+        if (onScreen && left + stride <= width) {
+          // The padded rows lie on the screen too: whole words, unclipped.
+          BlendMask(pixels + static_cast<std::ptrdiff_t>(top) * width + left, width, mask, stride,
+                    rows, ink);
+        } else {
+          const long long fromRow = std::max(0LL, -top);
+          const long long toRow = std::min<long long>(rows, height - top);
+          const long long fromColumn = std::max(0LL, -left);
+          const long long toColumn = std::min<long long>(boxWidth, width - left);
+          for (long long r = fromRow; r < toRow; ++r) {
+            const std::uint8_t* maskRow = mask + r * stride;
+            std::uint8_t* row = pixels + (top + r) * width;
+            for (long long i = fromColumn; i < toColumn; ++i) {
+              if (maskRow[i] != 0) row[left + i] = colour;
+            }
+          }
+        }
+      } else if (onScreen) {
         // All on the screen: the runs go straight into the rows, unclipped.
         std::uint8_t* const anchor = pixels + static_cast<std::ptrdiff_t>(anchorY) * width +
                                      static_cast<std::ptrdiff_t>(anchorX);
@@ -259,11 +344,9 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
                                 static_cast<long>(anchorY + run.row), colour);
         }
       }
-    } else {
-      DrawGlyph(raster, place, scale, font, code, origin, colour);
     }
     if (probe) Report(*probe, place, scale, style, font, code, origin);
-    pen += font.Advance(code);
+    pen += static_cast<unsigned long long>(font.Advance(code));
   }
 }
 
@@ -287,6 +370,17 @@ void DrawCell(Raster& raster, const Placement& place, std::uint8_t code, long lo
   }
 }
 
+// The mask bytes of a cell row's 8 bits, the first pixel in the highest bit.
+using CellRowMask = std::array<std::uint8_t, kCellSize>;
+constexpr std::array<CellRowMask, 256> CellRowMasks() {
+  std::array<CellRowMask, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < kCellSize; ++i) masks[bits][i] = (bits & (0x80U >> i)) ? 0xFF : 0;
+  }
+  return masks;
+}
+constexpr std::array<CellRowMask, 256> kCellRowMasks = CellRowMasks();
+
 void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
                     std::uint8_t colour) {
   const long long n = BitmapScale(style);
@@ -295,11 +389,23 @@ void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::s
   // The unturned text covers pixels 0 to width - 1 along its line.
   const Placement place{x, y, turned, static_cast<long long>(text.size()) * cell - 1};
   TextProbe* probe = CurrentTextProbe();
+  // Size 1 across the screen: each cell row is one word written through its mask.
+  const bool wordRows = n == 1 && !turned && y >= 0 && y + kCellSize <= raster.Height();
+  const auto cells = fonts::Bitmap8x8();
+  const std::uint64_t ink = 0x0101010101010101ULL * colour;
+  const std::ptrdiff_t pitch = raster.Width();  // a local: the byte stores may alias the raster
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<std::uint8_t>(text[i]);
     if (code < ' ' || code == 255) continue;
     const long long start = static_cast<long long>(i) * cell;
-    DrawCell(raster, place, code, start, n, colour);
+    if (wordRows && x + start >= 0 && x + start + kCellSize <= pitch) {
+      std::uint8_t* row = raster.Row(y) + x + start;
+      const std::size_t first = static_cast<std::size_t>(code) * kCellSize;
+      for (std::size_t r = 0; r < kCellSize; ++r, row += pitch)
+        BlendWord(row, kCellRowMasks[cells[first + r]].data(), ink);
+    } else {
+      DrawCell(raster, place, code, start, n, colour);
+    }
     if (!probe) continue;
     Raster canvas(probe->Canvas());
     Placement moved = place;

@@ -3,6 +3,7 @@
 // runs has been dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,14 @@ std::vector<std::uint8_t> Moved(const std::vector<std::uint8_t>& frame, int dx, 
   return moved;
 }
 
+// The size each font is drawn at: the 8 x 8 font at size 1 (its cells written as words).
+int SizeOf(int font) { return font == 0 ? 1 : font == 2 ? 7 : 3; }
+
 TEST(KeptGlyphs, TextClippedAtEveryEdgeIsTheWholeTextCut) {
   TextKernel text;
-  for (const int font : {1, 2, 3, 9}) {
+  for (const int font : {0, 1, 2, 3, 9}) {
     for (const int direction : {0, 1}) {
-      const int size = font == 2 ? 7 : 3;
+      const int size = SizeOf(font);
       const std::vector<std::uint8_t> whole = text.Draw(font, direction, size, 200, 150);
       ASSERT_NE(whole, Moved(whole, kWidth, 0)) << "nothing drawn, font " << font;
       struct Shift {
@@ -80,6 +84,34 @@ TEST(KeptGlyphs, TextClippedAtEveryEdgeIsTheWholeTextCut) {
   }
 }
 
+// A glyph is written in whole words of its mask beyond its last column, so one that ends close
+// to the right edge is drawn clipped; at the bottom right corner the words would run past the
+// frame (which the sanitizer build would catch).
+TEST(KeptGlyphs, TextEndingAtTheBottomRightCornerIsTheWholeTextMoved) {
+  TextKernel text;
+  for (const int font : {0, 1, 2, 3, 9}) {
+    for (const int direction : {0, 1}) {
+      const std::vector<std::uint8_t> whole = text.Draw(font, direction, SizeOf(font), 200, 150);
+      int right = 0;
+      int bottom = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          if (whole[static_cast<std::size_t>(y * kWidth + x)] == 0) continue;
+          right = std::max(right, x);
+          bottom = std::max(bottom, y);
+        }
+      }
+      for (int gap = 0; gap < 16; ++gap) {
+        const int dx = kWidth - 1 - gap - right;
+        const int dy = kHeight - 1 - bottom;
+        EXPECT_EQ(text.Draw(font, direction, SizeOf(font), 200 + dx, 150 + dy),
+                  Moved(whole, dx, dy))
+            << "font " << font << " direction " << direction << " gap " << gap;
+      }
+    }
+  }
+}
+
 TEST(KeptGlyphs, ManyScalesAndADroppedStoreDrawAsAFreshFontDoes) {
   std::string printable;
   for (char c = ' '; c <= '~'; ++c) printable += c;
@@ -88,9 +120,10 @@ TEST(KeptGlyphs, ManyScalesAndADroppedStoreDrawAsAFreshFontDoes) {
     std::string text;
   };
   // Every size both ways: more scales than are kept. The large sizes of every printable
-  // character hold more runs than the store, which is dropped while the small size is kept.
+  // character hold more runs than the store, which is dropped while the small size is kept;
+  // then the middle sizes fill the store of masks, which is dropped too.
   std::vector<Text> texts;
-  for (int size = 1; size <= 10; ++size) {
+  for (int size = 10; size >= 1; --size) {
     for (const int direction : {0, 1}) {
       texts.push_back({direction, size, size >= 8 ? printable : std::string(kText)});
       texts.push_back({0, 1, kText});
