@@ -1,6 +1,8 @@
 #include "platform/host/Cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace host {
 namespace {
@@ -95,26 +97,54 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
-char UnicodeToCp437(char32_t c) {
-  if (c < 0x80) return static_cast<char>(c);
+namespace {
+
+// The codes beyond ASCII (1 to 31 and 127 to 255) sorted by their Unicode character, each
+// character with the lowest code that shows it, for a binary search.
+using CodeOf = std::pair<char32_t, std::uint8_t>;
+constexpr std::array<CodeOf, 160> CodesByCharacter() {
+  std::array<CodeOf, 160> codes{};
+  std::size_t n = 0;
   for (int code = 1; code < 256; ++code) {
     if (code >= 32 && code < 127) continue;
-    if (kCp437[static_cast<std::size_t>(code)] == c) return static_cast<char>(code);
+    codes[n++] = {kCp437[static_cast<std::size_t>(code)], static_cast<std::uint8_t>(code)};
   }
-  return '?';
+  std::sort(codes.begin(), codes.end());
+  return codes;
 }
+constexpr std::array<CodeOf, 160> kCodesByCharacter = CodesByCharacter();
+
+char UnicodeToCp437(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  const auto found =
+      std::lower_bound(kCodesByCharacter.begin(), kCodesByCharacter.end(), CodeOf{c, 0});
+  return found != kCodesByCharacter.end() && found->first == c ? static_cast<char>(found->second)
+                                                               : '?';
+}
+
+// CP437 of the UTF-8 character at `i`, advancing it; ASCII without decoding.
+char NextCp437(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  if (lead < 0x80) {
+    ++i;
+    return static_cast<char>(lead);
+  }
+  return UnicodeToCp437(DecodeUtf8(utf8, i));
+}
+
+}  // namespace
 
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) out += UnicodeToCp437(DecodeUtf8(utf8, i));
+  for (std::size_t i = 0; i < utf8.size();) out += NextCp437(utf8, i);
   return out;
 }
 
 std::string_view Utf8ToCp437(std::string_view utf8, std::span<char> buffer) {
   std::size_t length = 0;
   for (std::size_t i = 0; i < utf8.size() && length < buffer.size();) {
-    buffer[length++] = UnicodeToCp437(DecodeUtf8(utf8, i));
+    buffer[length++] = NextCp437(utf8, i);
   }
   return {buffer.data(), length};
 }
