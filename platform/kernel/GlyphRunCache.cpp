@@ -69,9 +69,12 @@ GlyphRunCache::State GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, in
     runsOfRow(pixels + static_cast<std::size_t>(y) * width, [&](int, int) { ++count; });
   }
   Glyph& glyph = slots_[slot].glyphs[code];
-  const int stride = MaskStride(width);
-  const std::size_t maskBytes = static_cast<std::size_t>(stride) * height;
-  const bool asMask = stride <= kMaxMaskStride && maskBytes / 8 <= 2 * count;
+  // A glyph without pixels (the blank) is an empty mask.
+  const int keptWidth = count == 0 ? 0 : width;
+  const int keptHeight = count == 0 ? 0 : height;
+  const int stride = MaskStride(keptWidth);
+  const std::size_t maskBytes = static_cast<std::size_t>(stride) * keptHeight;
+  const bool asMask = stride <= kMaxMaskStride && (stride <= 16 || maskBytes / 8 <= 2 * count);
   if (!asMask && count > kRunCapacity) {
     std::fill(pixels, pixels + static_cast<std::size_t>(width) * height, std::uint8_t{0});
     glyph.state = State::TooLarge;
@@ -85,11 +88,11 @@ GlyphRunCache::State GlyphRunCache::Keep(std::size_t slot, std::uint8_t code, in
   glyph.state = asMask ? State::Mask : State::Runs;
   glyph.left = static_cast<std::int16_t>(offsetX);
   glyph.top = static_cast<std::int16_t>(offsetY);
-  glyph.width = static_cast<std::int16_t>(width);
-  glyph.height = static_cast<std::int16_t>(height);
+  glyph.width = static_cast<std::int16_t>(keptWidth);
+  glyph.height = static_cast<std::int16_t>(keptHeight);
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width;
-    if (asMask) {
+    if (asMask) {  // nothing for an empty mask, whose stride is 0
       for (int x = 0; x < stride; ++x) {
         masks_.push_back(x < width && row[x] != 0 ? std::uint8_t{0xFF} : std::uint8_t{0});
       }

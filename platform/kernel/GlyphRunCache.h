@@ -35,15 +35,28 @@ class GlyphRunCache {
   static constexpr int kMaxExtent = 256;
   static constexpr std::size_t kRunCapacity = 16384;
   static constexpr std::size_t kScales = 16;
-  // Glyphs up to this many mask bytes a row are kept as masks, when their mask words are not
-  // many more than their runs.
+  // Glyphs up to this many mask bytes a row are kept as masks: up to two words a row always,
+  // wider ones when their mask words are not many more than their runs.
   static constexpr int kMaxMaskStride = 64;
   static constexpr std::size_t kMaskCapacity = 128 * 1024;
 
   enum class State : std::uint8_t { Unknown, Runs, Mask, TooLarge };
 
+  // A glyph as kept: its box relative to the anchor, and where its runs or mask lie.
+  struct Glyph {
+    std::uint32_t first = 0;  // of its runs or mask bytes
+    std::uint16_t count = 0;  // runs
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    State state = State::Unknown;
+  };
+
   // The slot of `scale`, taken over from the least recently chosen scale if it is not kept.
   std::size_t SlotFor(const Scale& scale);
+  // The 256 glyphs of a slot, the same place until the slot is taken over.
+  const Glyph* Glyphs(std::size_t slot) const { return slots_[slot].glyphs.data(); }
   State GlyphState(std::size_t slot, std::uint8_t code) const {
     return slots_[slot].glyphs[code].state;
   }
@@ -75,15 +88,6 @@ class GlyphRunCache {
   State Keep(std::size_t slot, std::uint8_t code, int offsetX, int offsetY);
 
  private:
-  struct Glyph {
-    std::uint32_t first = 0;  // of its runs or mask bytes
-    std::uint16_t count = 0;  // runs
-    std::int16_t left = 0;
-    std::int16_t top = 0;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-    State state = State::Unknown;
-  };
   struct Slot {
     Scale scale;
     bool used = false;

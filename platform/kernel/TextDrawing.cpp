@@ -176,8 +176,9 @@ GlyphBox DrawGlyph(Raster& raster, const Placement& place, const StrokeScale& sc
 }
 
 // Draws the glyph again into the probe's canvas and reports it.
-void Report(TextProbe& probe, const Placement& place, const StrokeScale& scale,
-            const TextStyle& style, const StrokeFont& font, std::uint8_t code, long long origin) {
+[[gnu::noinline]] void Report(TextProbe& probe, const Placement& place, const StrokeScale& scale,
+                              const TextStyle& style, const StrokeFont& font, std::uint8_t code,
+                              long long origin) {
   Raster canvas(probe.Canvas());
   Placement moved = place;
   moved.x += TextProbe::kMargin;
@@ -268,16 +269,76 @@ class FixedDivisor {
   bool exact_;
 };
 
+// Draws a glyph the fast path of DrawStrokeText leaves: not kept yet, too large to keep, kept
+// as runs, or kept as a mask but not wholly on the screen with its padded words.
+[[gnu::noinline]] void DrawGlyphSlowly(Raster& raster, const Placement& place,
+                                       const StrokeScale& scale, const StrokeFont& font,
+                                       std::size_t slot, std::uint8_t code, long long origin,
+                                       std::uint8_t colour) {
+  GlyphRunCache& cache = font.RunCache();
+  GlyphRunCache::State state = cache.GlyphState(slot, code);
+  if (state == GlyphRunCache::State::Unknown) {
+    state = KeepGlyph(cache, slot, scale, font, place.turned, code);
+  }
+  if (state == GlyphRunCache::State::TooLarge) {
+    DrawGlyph(raster, place, scale, font, code, origin, colour);
+    return;
+  }
+  // Locals: the byte stores may alias the raster's members.
+  std::uint8_t* const pixels = raster.Row(0);
+  const long long width = raster.Width();
+  const long long height = raster.Height();
+  const long long anchorX = place.ScreenX(origin, 0);
+  const long long anchorY = place.ScreenY(origin, 0);
+  const GlyphRunCache::Box box = cache.GlyphBox(slot, code);
+  const long long left = anchorX + box.left;
+  const long long top = anchorY + box.top;
+  if (state == GlyphRunCache::State::Mask) {
+    const int boxWidth = box.right - box.left + 1;
+    const int stride = GlyphRunCache::MaskStride(boxWidth);
+    const std::uint8_t* mask = cache.Mask(slot, code);
+    const long long rows = box.bottom - box.top + 1;
+    const long long fromRow = std::max(0LL, -top);
+    const long long toRow = std::min<long long>(rows, height - top);
+    const long long fromColumn = std::max(0LL, -left);
+    const long long toColumn = std::min<long long>(boxWidth, width - left);
+    for (long long r = fromRow; r < toRow; ++r) {
+      const std::uint8_t* maskRow = mask + r * stride;
+      std::uint8_t* row = pixels + (top + r) * width;
+      for (long long i = fromColumn; i < toColumn; ++i) {
+        if (maskRow[i] != 0) row[left + i] = colour;
+      }
+    }
+    return;
+  }
+  if (left >= 0 && anchorX + box.right < width && top >= 0 && anchorY + box.bottom < height) {
+    // All on the screen: the runs go straight into the rows, unclipped.
+    std::uint8_t* const anchor = pixels + static_cast<std::ptrdiff_t>(anchorY) * width +
+                                 static_cast<std::ptrdiff_t>(anchorX);
+    for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
+      SetPixels(anchor + static_cast<std::ptrdiff_t>(run.row) * width + run.left,
+                static_cast<std::size_t>(run.right - run.left + 1), colour);
+    }
+    return;
+  }
+  for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
+    raster.HorizontalSpan(static_cast<long>(anchorX + run.left),
+                          static_cast<long>(anchorX + run.right),
+                          static_cast<long>(anchorY + run.row), colour);
+  }
+}
+
 void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
                     std::string_view text, std::uint8_t colour) {
   const StrokeScale scale(style, font);
   const bool turned = style.direction == kVerticalText;
   const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
-  TextProbe* probe = CurrentTextProbe();
+  TextProbe* const probe = CurrentTextProbe();
   GlyphRunCache& cache = font.RunCache();
   const std::size_t slot = cache.SlotFor({{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
                                            scale.downNum, scale.downDen, scale.ascent},
                                           turned});
+  const GlyphRunCache::Glyph* const glyphs = cache.Glyphs(slot);
   // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it stands
   // in the line: the pen position in font units rounded to pixels, Along(pen) for pen >= 0.
   const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
@@ -293,60 +354,20 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
     const auto code = static_cast<std::uint8_t>(c);
     const auto origin =
         static_cast<long long>(originDivisor.Quotient(2 * pen * alongNum + alongDen));
-    GlyphRunCache::State state = cache.GlyphState(slot, code);
-    if (state == GlyphRunCache::State::Unknown) {
-      state = KeepGlyph(cache, slot, scale, font, turned, code);
-    }
-    if (state == GlyphRunCache::State::TooLarge) {
-      DrawGlyph(raster, place, scale, font, code, origin, colour);
+    pen += static_cast<unsigned long long>(font.Advance(code));
+    const GlyphRunCache::Glyph& glyph = glyphs[code];
+    // Kept as a mask and on the screen with its padded words: written unclipped.
+    const long long left = (turned ? x : x + origin) + glyph.left;
+    const long long top = (turned ? place.y + place.width - origin : y) + glyph.top;
+    const int stride = GlyphRunCache::MaskStride(glyph.width);
+    if (glyph.state == GlyphRunCache::State::Mask && left >= 0 && left + stride <= width &&
+        top >= 0 && top + glyph.height <= height) {
+      BlendMask(pixels + static_cast<std::ptrdiff_t>(top) * width + left, width,
+                cache.Mask(slot, code), stride, glyph.height, ink);
     } else {
-      const long long anchorX = place.ScreenX(origin, 0);
-      const long long anchorY = place.ScreenY(origin, 0);
-      const GlyphRunCache::Box box = cache.GlyphBox(slot, code);
-      const long long left = anchorX + box.left;
-      const long long top = anchorY + box.top;
-      const bool onScreen =
-          left >= 0 && anchorX + box.right < width && top >= 0 && anchorY + box.bottom < height;
-      if (state == GlyphRunCache::State::Mask) {
-        const int boxWidth = box.right - box.left + 1;
-        const int stride = GlyphRunCache::MaskStride(boxWidth);
-        const std::uint8_t* mask = cache.Mask(slot, code);
-        const int rows = box.bottom - box.top + 1;
-        if (onScreen && left + stride <= width) {
-          // The padded rows lie on the screen too: whole words, unclipped.
-          BlendMask(pixels + static_cast<std::ptrdiff_t>(top) * width + left, width, mask, stride,
-                    rows, ink);
-        } else {
-          const long long fromRow = std::max(0LL, -top);
-          const long long toRow = std::min<long long>(rows, height - top);
-          const long long fromColumn = std::max(0LL, -left);
-          const long long toColumn = std::min<long long>(boxWidth, width - left);
-          for (long long r = fromRow; r < toRow; ++r) {
-            const std::uint8_t* maskRow = mask + r * stride;
-            std::uint8_t* row = pixels + (top + r) * width;
-            for (long long i = fromColumn; i < toColumn; ++i) {
-              if (maskRow[i] != 0) row[left + i] = colour;
-            }
-          }
-        }
-      } else if (onScreen) {
-        // All on the screen: the runs go straight into the rows, unclipped.
-        std::uint8_t* const anchor = pixels + static_cast<std::ptrdiff_t>(anchorY) * width +
-                                     static_cast<std::ptrdiff_t>(anchorX);
-        for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
-          SetPixels(anchor + static_cast<std::ptrdiff_t>(run.row) * width + run.left,
-                    static_cast<std::size_t>(run.right - run.left + 1), colour);
-        }
-      } else {
-        for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
-          raster.HorizontalSpan(static_cast<long>(anchorX + run.left),
-                                static_cast<long>(anchorX + run.right),
-                                static_cast<long>(anchorY + run.row), colour);
-        }
-      }
+      DrawGlyphSlowly(raster, place, scale, font, slot, code, origin, colour);
     }
     if (probe) Report(*probe, place, scale, style, font, code, origin);
-    pen += static_cast<unsigned long long>(font.Advance(code));
   }
 }
 
