@@ -67,6 +67,9 @@ class GlyphRunCache {
     return masks_.data() + slots_[slot].glyphs[code].first;
   }
   static int MaskStride(int width) { return (width + 7) / 8 * 8; }
+  // Where the masks start: a glyph's mask lies `first` bytes on. The same place for the
+  // cache's life, as the store is reserved once and never grows.
+  const std::uint8_t* Masks() const { return masks_.data(); }
   // The box relative to the anchor that holds all of a kept glyph's pixels.
   struct Box {
     int left;

@@ -339,6 +339,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
                                            scale.downNum, scale.downDen, scale.ascent},
                                           turned});
   const GlyphRunCache::Glyph* const glyphs = cache.Glyphs(slot);
+  const std::uint8_t* const masks = cache.Masks();
   // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it stands
   // in the line: the pen position in font units rounded to pixels, Along(pen) for pen >= 0.
   const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
@@ -363,7 +364,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
     if (glyph.state == GlyphRunCache::State::Mask && left >= 0 && left + stride <= width &&
         top >= 0 && top + glyph.height <= height) {
       BlendMask(pixels + static_cast<std::ptrdiff_t>(top) * width + left, width,
-                cache.Mask(slot, code), stride, glyph.height, ink);
+                masks + glyph.first, stride, glyph.height, ink);
     } else {
       DrawGlyphSlowly(raster, place, scale, font, slot, code, origin, colour);
     }
