@@ -86,12 +86,15 @@ TEST(KeptGlyphs, TextClippedAtEveryEdgeIsTheWholeTextCut) {
 
 // A glyph is written in whole words of its mask beyond its last column, so one that ends close
 // to the right edge is drawn clipped; at the bottom right corner the words would run past the
-// frame (which the sanitizer build would catch).
+// frame (which the sanitizer build would catch). The text starts and ends with a descender, so
+// that the glyph at the corner is the first (turned) or the last.
 TEST(KeptGlyphs, TextEndingAtTheBottomRightCornerIsTheWholeTextMoved) {
   TextKernel text;
+  const std::string corner = std::string("j") + kText + "j";
   for (const int font : {0, 1, 2, 3, 9}) {
     for (const int direction : {0, 1}) {
-      const std::vector<std::uint8_t> whole = text.Draw(font, direction, SizeOf(font), 200, 150);
+      const std::vector<std::uint8_t> whole =
+          text.Draw(font, direction, SizeOf(font), 200, 150, corner);
       int right = 0;
       int bottom = 0;
       for (int y = 0; y < kHeight; ++y) {
@@ -104,7 +107,7 @@ TEST(KeptGlyphs, TextEndingAtTheBottomRightCornerIsTheWholeTextMoved) {
       for (int gap = 0; gap < 16; ++gap) {
         const int dx = kWidth - 1 - gap - right;
         const int dy = kHeight - 1 - bottom;
-        EXPECT_EQ(text.Draw(font, direction, SizeOf(font), 200 + dx, 150 + dy),
+        EXPECT_EQ(text.Draw(font, direction, SizeOf(font), 200 + dx, 150 + dy, corner),
                   Moved(whole, dx, dy))
             << "font " << font << " direction " << direction << " gap " << gap;
       }
