@@ -16,7 +16,7 @@ namespace kernel {
 // below y, its first character at the bottom. `font` null means the 8 x 8 bitmap font 0
 // (size n: 8n x 8n cells; size 0 counts as 1). Codes below 32 and code 255 draw nothing and
 // advance like a blank. Draws without allocating, but for the first stroked text in a font,
-// which reserves the fixed store of the glyph runs the font keeps (GlyphRunCache).
+// which reserves the fixed stores of the glyph runs and masks the font keeps (GlyphRunCache).
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
               std::string_view cp437, std::uint8_t colour);
 
