@@ -81,15 +81,17 @@ bool AllBorder(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
 #if defined(__SSE2__)
 // HasBorder and FillPixels for 16 <= length <= 16 * Blocks: the blocks from the start and one
 // ending at the last pixel, all of them loaded or stored whatever the test finds.
-// The blocks are written out through an index pack, whatever the compiler's unrolling.
+// The blocks are written out through an index pack, whatever the compiler's unrolling and
+// inlining.
 template <int Blocks>
-bool HasBorderInBlocks(const std::uint8_t* p, std::size_t length, std::uint8_t border) {
+[[gnu::always_inline]] inline bool HasBorderInBlocks(const std::uint8_t* p, std::size_t length,
+                                                     std::uint8_t border) {
   const __m128i b = _mm_set1_epi8(static_cast<char>(border));
-  const auto hit = [&](const std::uint8_t* at) {
+  const auto hit = [&](const std::uint8_t* at) __attribute__((always_inline)) {
     return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), b);
   };
   __m128i hits = hit(p + length - 16);
-  [&]<std::size_t... K>(std::index_sequence<K...>) {
+  [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
     ((hits = _mm_or_si128(hits, hit(p + 16 * K))), ...);
   }
   (std::make_index_sequence<Blocks - 1>{});
@@ -97,9 +99,10 @@ bool HasBorderInBlocks(const std::uint8_t* p, std::size_t length, std::uint8_t b
 }
 
 template <int Blocks>
-void FillBlocks(std::uint8_t* p, std::size_t length, std::uint8_t fill) {
+[[gnu::always_inline]] inline void FillBlocks(std::uint8_t* p, std::size_t length,
+                                              std::uint8_t fill) {
   const __m128i f = _mm_set1_epi8(static_cast<char>(fill));
-  [&]<std::size_t... K>(std::index_sequence<K...>) {
+  [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
     (_mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * K), f), ...);
   }
   (std::make_index_sequence<Blocks - 1>{});
@@ -334,6 +337,68 @@ int WalkStraight(const StraightWalk& walk) {
   return n;
 }
 
+// walk.template operator()<Blocks>() with Blocks the number of 16-pixel blocks of `length`, or 0
+// where there is no written-out loop for it.
+template <typename Walk>
+int WithBlocks(std::size_t length, const Walk& walk) {
+#if defined(__SSE2__)
+  const std::size_t blocks = length < 16 || length > 16 * kMaxBlocks ? 0 : (length + 15) / 16;
+  return [&]<std::size_t... B>(std::index_sequence<B...>) {
+    int n = 0;
+    if (!((blocks == B + 1 ? (n = walk.template operator()<static_cast<int>(B) + 1>(), true)
+                           : false) ||
+          ...)) {
+      n = walk.template operator()<0>();
+    }
+    return n;
+  }
+  (std::make_index_sequence<kMaxBlocks>{});
+#else
+  (void)length;
+  return walk.template operator()<0>();
+#endif
+}
+
+// What WalkBand needs, in locals as for WalkStraight.
+struct BandWalk {
+  std::uint8_t* pixels;  // the span's first pixel in the row the walk starts from
+  std::ptrdiff_t stride;
+  std::size_t length;
+  int rows;  // rows between the start row and the screen edge
+  bool leftEdge;
+  bool rightEdge;
+  std::uint8_t border;
+  std::uint8_t fill;
+};
+
+// WalkStraight without the done bitmap, for the seed's span before anything is marked done:
+// fills the rows after the start row for as long as each is free inside the span and of the
+// border colour (or the screen edge) just outside it; returns how many rows it filled.
+template <int Blocks>
+int WalkBand(const BandWalk& walk) {
+  std::uint8_t* pixels = walk.pixels;
+  const std::ptrdiff_t stride = walk.stride;
+  const std::size_t length = walk.length;
+  const bool leftEdge = walk.leftEdge;
+  const bool rightEdge = walk.rightEdge;
+  const std::uint8_t border = walk.border;
+  const std::uint8_t fill = walk.fill;
+  int n = 0;
+  for (; n < walk.rows; ++n) {
+    pixels += stride;
+    if (!leftEdge && pixels[-1] != border) break;
+    if (!rightEdge && pixels[length] != border) break;
+    if constexpr (Blocks == 0) {
+      if (HasBorder(pixels, length, border)) break;
+      FillPixels(pixels, length, fill);
+    } else {
+      if (HasBorderInBlocks<Blocks>(pixels, length, border)) break;
+      FillBlocks<Blocks>(pixels, length, fill);
+    }
+  }
+  return n;
+}
+
 // Fills the rows next to a filled span straight on in `direction` for as long as each is exactly
 // the same span (free inside, blocked at both ends) — the usual case inside a rectangle — and
 // hands the first row that differs to PushRunsOfRow. The row behind each walked row is the
@@ -370,21 +435,7 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
       .border = border_,
       .fill = fill,
   };
-#if defined(__SSE2__)
-  const std::size_t blocks = length < 16 || length > 16 * kMaxBlocks ? 0 : (length + 15) / 16;
-  const int walked = [&]<std::size_t... B>(std::index_sequence<B...>) {
-    // WalkStraight<blocks>, or WalkStraight<0> for the lengths without a written-out loop.
-    int n = 0;
-    if (!((blocks == B + 1 ? (n = WalkStraight<static_cast<int>(B) + 1>(walk), true) : false) ||
-          ...)) {
-      n = WalkStraight<0>(walk);
-    }
-    return n;
-  }
-  (std::make_index_sequence<kMaxBlocks>{});
-#else
-  const int walked = WalkStraight<0>(walk);
-#endif
+  const int walked = WithBlocks(length, [&]<int Blocks>() { return WalkStraight<Blocks>(walk); });
   const int row = y + direction * (walked + 1);
   if (row != y + direction) {
     const int first = std::min(y + direction, row - direction);
@@ -446,17 +497,88 @@ bool FloodFiller::ContinuesSeries(const host::FrameBuffer& frame, std::uint8_t b
          frame.height == height_ && border == lastBorder_ && fill == lastFill_;
 }
 
+// The seed's span and the rows straight above and below it that are the same span, filled
+// without the bitmaps: most fills are the inside of a rectangle, which this fills whole. It is
+// the general fill's first run and walks, so when the band is not closed the general fill goes
+// on from the rows beyond it.
+FloodFiller::Band FloodFiller::FillBand(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
+                                        std::uint8_t fill) {
+  const int width = frame.width;
+  std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+  const void* before = memrchr(row, border, static_cast<std::size_t>(x));
+  const void* after = std::memchr(row + x + 1, border, static_cast<std::size_t>(width - 1 - x));
+  Band band{y, y, 0, width - 1, false};
+  if (before != nullptr)
+    band.left = static_cast<int>(static_cast<const std::uint8_t*>(before) - row) + 1;
+  if (after != nullptr)
+    band.right = static_cast<int>(static_cast<const std::uint8_t*>(after) - row) - 1;
+  const auto length = static_cast<std::size_t>(band.right - band.left + 1);
+  FillPixels(row + band.left, length, fill);
+  BandWalk walk{
+      .pixels = row + band.left,
+      .stride = width,
+      .length = length,
+      .rows = frame.height - 1 - y,
+      .leftEdge = band.left == 0,
+      .rightEdge = band.right == width - 1,
+      .border = border,
+      .fill = fill,
+  };
+  // A row beyond the band closes it where all its pixels over the span have the border colour.
+  const auto closedBeyond = [&](int rowBeyond) {
+    return rowBeyond < 0 || rowBeyond >= frame.height ||
+           AllBorder(
+               frame.pixels.data() + static_cast<std::ptrdiff_t>(rowBeyond) * width + band.left,
+               length, border);
+  };
+  // Down first: a rectangle's columns are drawn upwards, so its top rows are the freshest in the
+  // cache.
+  band.bottom = y + WithBlocks(length, [&]<int Blocks>() { return WalkBand<Blocks>(walk); });
+  if (!closedBeyond(band.bottom + 1)) return band;
+  walk.stride = -width;
+  walk.rows = y;
+  band.top = y - WithBlocks(length, [&]<int Blocks>() { return WalkBand<Blocks>(walk); });
+  band.closed = closedBeyond(band.top - 1);
+  return band;
+}
+
+// Marks the band done, as the general fill's walks would have, so that the fill going on beyond
+// it does not take it again.
+void FloodFiller::MarkDone(const Band& band) {
+  const int leftWord = band.left / kBits;
+  const int rightWord = band.right / kBits;
+  const auto rows = static_cast<std::size_t>(band.bottom - band.top + 1);
+  for (int word = leftWord; word <= rightWord; ++word) {
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (word == leftWord) mask &= BitsFrom(band.left % kBits);
+    if (word == rightWord) mask &= BitsUpTo(band.right % kBits);
+    std::uint64_t* column = visited_.data() + WordIndex(band.top, word);
+    if (mask == ~std::uint64_t{0}) {
+      std::fill(column, column + rows, mask);
+    } else {
+      for (std::size_t n = 0; n < rows; ++n) column[n] |= mask;
+    }
+  }
+  WidenTouchedBox(band.top, band.bottom, band.left, band.right);
+}
+
 void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
                        std::uint8_t fill) {
   if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return;
   if (frame.At(x, y) == border) return;
-  if (ContinuesSeries(frame, border, fill)) {
-    // The areas filled so far hold the fill colour and are bounded by the border colour, so
-    // a seed inside one changes nothing, and a seed outside them fills an area that touches
-    // none of them: their done bits stay.
-    if (Blocked(x, y)) return;
-    WidenTouchedBox(y, y, x, x);
-  } else {
+  const bool series = ContinuesSeries(frame, border, fill);
+  // The areas filled so far hold the fill colour and are bounded by the border colour, so a
+  // seed inside one changes nothing, and a seed outside them fills an area that touches none of
+  // them: their done bits stay.
+  if (series && Blocked(x, y)) return;
+  // Fills of other colours may change what bounds the series' areas.
+  if (!series) seriesKept_ = false;
+  const Band band = FillBand(frame, x, y, border, fill);
+  if (band.closed) return;
+
+  // The band is part of the area and what lies beside it has the border colour (or is off the
+  // screen): the rest of the area is reached through the rows above and below it.
+  if (!series) {
     Prepare(frame.width, frame.height);
     pixels_ = frame.pixels.data();
     width_ = frame.width;
@@ -466,9 +588,11 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
     minWord_ = maxWord_ = x / kBits;
     anyPending_ = false;
   }
+  MarkDone(band);
   stack_.clear();
   overflowed_ = false;
-  stack_.push_back({y, x, x, true, true});
+  PushRunsOfRow(band.top - 1, band.left, band.right);
+  PushRunsOfRow(band.bottom + 1, band.left, band.right);
 
   do {
     while (!stack_.empty()) {

@@ -36,6 +36,18 @@ class FloodFiller {
     bool openRight;
   };
 
+  // Rows top..bottom of columns left..right; closed when nothing beside it is free.
+  struct Band {
+    int top;
+    int bottom;
+    int left;
+    int right;
+    bool closed;
+  };
+
+  static Band FillBand(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
+                       std::uint8_t fill);
+  void MarkDone(const Band& band);
   std::uint64_t BlockedWord(int y, int word) const;
   bool Blocked(int x, int y) const;
   int NextWithState(int y, int x, int limit, bool blocked) const;

@@ -123,6 +123,80 @@ TEST_F(Fill, ManyFillsInARowStayExact) {
   EXPECT_EQ(kernel.GetPixel(40, 15), 15);
 }
 
+// Most fills are the inside of a rectangle, which the fill takes row by row before it looks at
+// anything else; whatever breaks the rectangle must give the reference's pixels all the same.
+TEST_F(Fill, TheInsideOfARectangleAndWhatBreaksItMatchTheReference) {
+  struct Case {
+    const char* what;
+    void (*draw)(Kernel&);  // after a white rectangle 100,100 .. 300,300
+    int x, y;
+    int border;
+    int pattern;
+    int fillColour;
+  };
+  const Case cases[] = {
+      {"the inside", [](Kernel&) {}, 150, 110, 15, kSolidFill, 4},
+      {"the inside in the border colour", [](Kernel&) {}, 150, 110, 15, kSolidFill, 15},
+      {"a seed on the border", [](Kernel&) {}, 100, 110, 15, kSolidFill, 4},
+      {"another pattern, drawn solid", [](Kernel&) {}, 299, 299, 15, 5, 4},
+      {"the empty pattern", [](Kernel& k) { k.PutPixel(200, 200, 3); }, 150, 110, 15, kEmptyFill,
+       4},
+      {"a border pixel inside", [](Kernel& k) { k.PutPixel(200, 250, 15); }, 150, 110, 15,
+       kSolidFill, 4},
+      {"a border pixel inside, filled in the border colour",
+       [](Kernel& k) { k.PutPixel(200, 250, 15); }, 150, 110, 15, kSolidFill, 15},
+      {"a border pixel in the seed's row", [](Kernel& k) { k.PutPixel(200, 110, 15); }, 150, 110,
+       15, kSolidFill, 15},
+      {"a wall with two gaps over two rooms, in the border colour",
+       [](Kernel& k) {
+         k.Line(101, 200, 149, 200), k.Line(151, 200, 249, 200), k.Line(251, 200, 299, 200);
+         k.Line(200, 201, 200, 299);
+       },
+       150, 110, 15, kSolidFill, 15},
+      {"a wall across, below the seed", [](Kernel& k) { k.Line(101, 200, 299, 200); }, 150, 110, 15,
+       kSolidFill, 15},
+      {"a wall across, above the seed", [](Kernel& k) { k.Line(101, 200, 299, 200); }, 150, 290, 15,
+       kSolidFill, 15},
+      {"a gap in a side", [](Kernel& k) { k.PutPixel(300, 250, 0); }, 150, 110, 15, kSolidFill, 4},
+      {"a gap in a side, filled in the border colour", [](Kernel& k) { k.PutPixel(100, 105, 0); },
+       150, 290, 15, kSolidFill, 15},
+      {"the bottom side missing", [](Kernel& k) { k.SetColor(0), k.Line(101, 300, 299, 300); }, 150,
+       110, 15, kSolidFill, 15},
+      {"a notch in the bottom side", [](Kernel& k) { k.SetColor(0), k.Line(150, 300, 160, 300); },
+       150, 110, 15, kSolidFill, 4},
+      {"a rectangle in another colour than the border",
+       [](Kernel& k) { k.SetColor(9), k.Rectangle(120, 120, 200, 200); }, 150, 150, 15, kSolidFill,
+       15},
+      {"a one-pixel-wide inside", [](Kernel& k) { k.Rectangle(10, 10, 12, 90); }, 11, 50, 15,
+       kSolidFill, 15},
+      {"a rectangle off the top left corner", [](Kernel& k) { k.Rectangle(-10, -10, 50, 60); }, 0,
+       0, 15, kSolidFill, 15},
+      {"a rectangle off the bottom right corner",
+       [](Kernel& k) { k.Rectangle(600, 400, 700, 500); }, 639, 479, 15, kSolidFill, 4},
+      {"a rectangle across the screen", [](Kernel& k) { k.Rectangle(-1, 400, 640, 500); }, 320, 479,
+       15, kSolidFill, 15},
+      {"a thick rectangle",
+       [](Kernel& k) {
+         k.SetLineStyle(kSolidLine, 0xFFFF, kThickWidth), k.Rectangle(20, 20, 80, 80);
+       },
+       50, 50, 15, kSolidFill, 15},
+      {"the whole screen but the rectangle", [](Kernel&) {}, 5, 5, 15, kSolidFill, 15},
+  };
+  for (const Case& c : cases) {
+    Open640x480();
+    kernel.SetColor(15);
+    kernel.Rectangle(100, 100, 300, 300);
+    c.draw(kernel);
+    const auto colour = static_cast<std::uint8_t>(c.pattern == kEmptyFill ? 0 : c.fillColour);
+    const auto expected =
+        ReferenceFill(kernel.Frame(), c.x, c.y, static_cast<std::uint8_t>(c.border), colour);
+    kernel.SetFillStyle(c.pattern, c.fillColour);
+    kernel.FloodFill(c.x, c.y, c.border);
+    EXPECT_EQ(kernel.Frame().pixels, expected) << c.what;
+    kernel.CloseGraph();
+  }
+}
+
 // A fill seeded inside the area the last fill took is passed only while that is sure to change
 // nothing: each case changes one thing between the two fills and the second must still fill.
 TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
@@ -156,6 +230,23 @@ TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
     EXPECT_EQ(kernel.Frame().pixels, expected) << c.what;
     kernel.CloseGraph();
   }
+}
+
+// A fill in other colours that takes a rectangle ends the series too: here it takes away the
+// small box's outline, so the area around, filled before, now reaches into the box.
+TEST_F(Fill, AFillOfOtherColoursInARectangleEndsTheSeries) {
+  Open640x480();
+  kernel.Rectangle(100, 100, 300, 300);
+  kernel.Rectangle(500, 20, 600, 60);
+  kernel.SetFillStyle(kSolidFill, 4);
+  kernel.FloodFill(5, 5, 15);  // around both rectangles
+  kernel.SetFillStyle(kSolidFill, 0);
+  kernel.FloodFill(550, 20, 4);  // the small box, outline and inside
+  ASSERT_EQ(kernel.GetPixel(500, 20), 0);
+  const auto expected = ReferenceFill(kernel.Frame(), 5, 5, 15, 4);
+  kernel.SetFillStyle(kSolidFill, 4);
+  kernel.FloodFill(5, 5, 15);
+  EXPECT_EQ(kernel.Frame().pixels, expected);
 }
 
 // Fills of one colour one after another keep the areas filled before marked done: the areas
