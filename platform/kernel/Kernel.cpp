@@ -301,9 +301,9 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
     // The sides are of one colour, so their order does not matter: both columns in one pass.
     Raster raster = DrawingRaster();
     const std::uint8_t colour = ColourByte(state_.colour);
-    raster.HorizontalSpan(x1, x2, y1, colour);
-    raster.VerticalSpanPair(x1, x2, y1, y2, colour);
     raster.HorizontalSpan(x1, x2, y2, colour);
+    raster.VerticalSpanPair(x1, x2, y1, y2, colour);
+    raster.HorizontalSpan(x1, x2, y1, colour);
     return;
   }
   DrawLine(x1, y1, x2, y1);

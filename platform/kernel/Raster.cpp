@@ -73,10 +73,11 @@ void Raster::VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t c
   const long top = std::max(0L, std::min(y1, y2));
   const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
   if (top > bottom) return;
+  // Upwards, so that the top rows are the freshest in the cache for a fill that follows.
   const std::size_t stride = Stride();
-  std::uint8_t* pixel = Row(static_cast<int>(top)) + x1;
+  std::uint8_t* pixel = Row(static_cast<int>(bottom)) + x1;
   const std::ptrdiff_t apart = x2 - x1;
-  for (long n = bottom - top + 1; n > 0; --n, pixel += stride) {
+  for (long n = bottom - top + 1; n > 0; --n, pixel -= stride) {
     pixel[0] = colour;
     pixel[apart] = colour;
   }
