@@ -15,9 +15,9 @@ void GraphicsProgram::WriteText(std::string_view text) {
 
 void GraphicsProgram::PaintField(int x1, int y1, int x2, int y2, int colour, int seedX, int seedY) {
   SetColor(colour);
-  Rectangle(x1, y1, x2, y2);
   SetFillStyle(kernel::kSolidFill, colour);
-  FloodFill(seedX, seedY, colour);
+  // Rectangle and FloodFill in one pass over the rows.
+  kernel_.RectangleAndFill(x1, y1, x2, y2, seedX, seedY, colour);
 }
 
 void GraphicsProgram::DrawBurst(int start, int width, int periods, int top, int height) {

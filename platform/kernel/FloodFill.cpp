@@ -373,8 +373,10 @@ struct BandWalk {
 
 // WalkStraight without the done bitmap, for the seed's span before anything is marked done:
 // fills the rows after the start row for as long as each is free inside the span and of the
-// border colour (or the screen edge) just outside it; returns how many rows it filled.
-template <int Blocks>
+// border colour (or the screen edge) just outside it; returns how many rows it filled. With
+// DrawSides the pixels just outside the span are a rectangle's sides, set to the border colour
+// in the same pass.
+template <int Blocks, bool DrawSides = false>
 int WalkBand(const BandWalk& walk) {
   std::uint8_t* pixels = walk.pixels;
   const std::ptrdiff_t stride = walk.stride;
@@ -386,8 +388,13 @@ int WalkBand(const BandWalk& walk) {
   int n = 0;
   for (; n < walk.rows; ++n) {
     pixels += stride;
-    if (!leftEdge && pixels[-1] != border) break;
-    if (!rightEdge && pixels[length] != border) break;
+    if constexpr (DrawSides) {
+      pixels[-1] = border;
+      pixels[length] = border;
+    } else {
+      if (!leftEdge && pixels[-1] != border) break;
+      if (!rightEdge && pixels[length] != border) break;
+    }
     if constexpr (Blocks == 0) {
       if (HasBorder(pixels, length, border)) break;
       FillPixels(pixels, length, fill);
@@ -574,18 +581,75 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
   // Fills of other colours may change what bounds the series' areas.
   if (!series) seriesKept_ = false;
   const Band band = FillBand(frame, x, y, border, fill);
-  if (band.closed) return;
+  if (!band.closed) FillBeyond(frame, band, border, fill, series);
+}
 
-  // The band is part of the area and what lies beside it has the border colour (or is off the
-  // screen): the rest of the area is reached through the rows above and below it.
+void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom,
+                                int x, int y, std::uint8_t border, std::uint8_t fill) {
+  seriesKept_ = false;
+  const int width = frame.width;
+  std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+  const auto length = static_cast<std::size_t>(right - left - 1);
+  const auto drawSpan = [&](int spanRow) {
+    std::memset(frame.pixels.data() + static_cast<std::ptrdiff_t>(spanRow) * width + left, border,
+                length + 2);
+  };
+  const auto drawOutline = [&] {
+    drawSpan(top);
+    drawSpan(bottom);
+    std::uint8_t* side = frame.pixels.data() + static_cast<std::ptrdiff_t>(top) * width + left;
+    for (int n = bottom - top + 1; n > 0; --n, side += width) {
+      side[0] = border;
+      side[right - left] = border;
+    }
+  };
+  if (HasBorder(row + left + 1, length, border)) {
+    // Not even the seed's row is free inside: the outline, then the fill as usual.
+    drawOutline();
+    return Fill(frame, x, y, border, fill);
+  }
+  // The seed's row, then the rows below it and the bottom side, then the rows above it and the
+  // top side, as long as each row is free inside.
+  row[left] = border;
+  row[right] = border;
+  FillPixels(row + left + 1, length, fill);
+  Band band{y, y, left + 1, right - 1, false};
+  BandWalk walk{
+      .pixels = row + left + 1,
+      .stride = width,
+      .length = length,
+      .rows = bottom - 1 - y,
+      .leftEdge = false,
+      .rightEdge = false,
+      .border = border,
+      .fill = fill,
+  };
+  band.bottom = y + WithBlocks(length, [&]<int Blocks>() { return WalkBand<Blocks, true>(walk); });
+  if (band.bottom == bottom - 1) {
+    drawSpan(bottom);
+    walk.stride = -width;
+    walk.rows = y - top - 1;
+    band.top = y - WithBlocks(length, [&]<int Blocks>() { return WalkBand<Blocks, true>(walk); });
+    if (band.top == top + 1) return drawSpan(top);
+  }
+  // A row inside holds the border colour: the whole outline, then the fill goes on from the
+  // rows filled, whose sides are the outline.
+  drawOutline();
+  FillBeyond(frame, band, border, fill, false);
+}
+
+// Goes on from a band of the area already filled, beside which lies the border colour or the
+// screen's edge: the rest of the area is reached through the rows above and below it.
+void FloodFiller::FillBeyond(host::FrameBuffer& frame, const Band& band, std::uint8_t border,
+                             std::uint8_t fill, bool series) {
   if (!series) {
     Prepare(frame.width, frame.height);
     pixels_ = frame.pixels.data();
     width_ = frame.width;
     height_ = frame.height;
     border_ = border;
-    minY_ = maxY_ = y;
-    minWord_ = maxWord_ = x / kBits;
+    minY_ = maxY_ = band.top;
+    minWord_ = maxWord_ = band.left / kBits;
     anyPending_ = false;
   }
   MarkDone(band);

@@ -21,6 +21,11 @@ class FloodFiller {
   // Reserves the bitmaps for a screen of this size; called when a mode opens.
   void Prepare(int width, int height);
   void Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border, std::uint8_t fill);
+  // The outline of the rectangle left..right x top..bottom (all on the screen) in the border
+  // colour, then Fill from (x, y) strictly inside it: the same pixels, with outline and inside
+  // written row by row in one pass.
+  void FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom, int x,
+                     int y, std::uint8_t border, std::uint8_t fill);
   // Something other than a fill has drawn on the frame. Until then the fills with the same
   // colours form a series whose areas stay marked done: a fill seeded inside one of them would
   // set it to what it holds, and is passed at once (pictures fill connected cells seed by seed).
@@ -48,6 +53,8 @@ class FloodFiller {
   static Band FillBand(host::FrameBuffer& frame, int x, int y, std::uint8_t border,
                        std::uint8_t fill);
   void MarkDone(const Band& band);
+  void FillBeyond(host::FrameBuffer& frame, const Band& band, std::uint8_t border,
+                  std::uint8_t fill, bool series);
   std::uint64_t BlockedWord(int y, int word) const;
   bool Blocked(int x, int y) const;
   int NextWithState(int y, int x, int limit, bool blocked) const;

@@ -367,11 +367,31 @@ void Kernel::SetFillStyle(int pattern, int colour) {
   state_.fillColour = ColourByte(colour);
 }
 
+// Empty fill paints with the background colour; every other pattern is drawn solid.
+std::uint8_t Kernel::FillColourByte() const {
+  return ColourByte(state_.fillPattern == kEmptyFill ? state_.backgroundColour : state_.fillColour);
+}
+
 void Kernel::FloodFill(int x, int y, int border) {
-  // Empty fill paints with the background colour; every other pattern is drawn solid.
-  const int colour = state_.fillPattern == kEmptyFill ? state_.backgroundColour : state_.fillColour;
   frameBlank_ = false;
-  filler_.Fill(screen_.graphics, x, y, ColourByte(border), ColourByte(colour));
+  filler_.Fill(screen_.graphics, x, y, ColourByte(border), FillColourByte());
+}
+
+void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int seedY, int border) {
+  const host::FrameBuffer& frame = screen_.graphics;
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
+  if (state_.lineThickness == kThickWidth || ColourByte(state_.colour) != ColourByte(border) ||
+      left < 0 || top < 0 || right >= frame.width || bottom >= frame.height || seedX <= left ||
+      seedX >= right || seedY <= top || seedY >= bottom) {
+    Rectangle(x1, y1, x2, y2);
+    return FloodFill(seedX, seedY, border);
+  }
+  DrawingRaster();
+  filler_.FillRectangle(screen_.graphics, left, top, right, bottom, seedX, seedY,
+                        ColourByte(border), FillColourByte());
 }
 
 void Kernel::SetRGBPalette(int colour, int r, int g, int b) {

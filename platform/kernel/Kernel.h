@@ -83,6 +83,10 @@ class Kernel {
   // Fill and palette
   void SetFillStyle(int pattern, int colour);
   void FloodFill(int x, int y, int border);
+  // The same as Rectangle (x1, y1, x2, y2), FloodFill (seedX, seedY, border). Where the outline
+  // is thin, on the screen and of the border colour and the seed lies inside it, outline and
+  // inside are written row by row in one pass, about twice as fast as the two calls.
+  void RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int seedY, int border);
   void SetRGBPalette(int colour, int r, int g, int b);
 
   // Text
@@ -114,6 +118,7 @@ class Kernel {
   // A Raster on the frame for a drawing call; the frame is no longer known to be blank.
   Raster DrawingRaster();
   void DrawLine(long x1, long y1, long x2, long y2);
+  std::uint8_t FillColourByte() const;
   const StrokeFont* FontForText(int font);
   std::uint8_t ColourByte(int colour) const;
 

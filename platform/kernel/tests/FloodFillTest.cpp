@@ -232,6 +232,83 @@ TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
   }
 }
 
+// RectangleAndFill writes outline and inside in one pass where it can: whatever the state and
+// the screen hold, it must leave the pixels of Rectangle then FloodFill.
+TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
+  struct Case {
+    const char* what;
+    void (*before)(Kernel&);  // on a screen with a grey rectangle 200,150 .. 400,350
+    int x1, y1, x2, y2;
+    int seedX, seedY;
+    int border;  // the drawing colour is 12
+    int pattern;
+    int fillColour;
+  };
+  const auto none = [](Kernel&) {};
+  const Case cases[] = {
+      {"inside, in the border colour", none, 100, 100, 300, 300, 150, 110, 12, kSolidFill, 12},
+      {"inside, in another colour", none, 100, 100, 300, 300, 150, 110, 12, kSolidFill, 4},
+      {"corners given the other way round", none, 300, 300, 100, 100, 150, 290, 12, kSolidFill, 12},
+      {"the empty pattern", none, 100, 100, 300, 300, 150, 110, 12, kEmptyFill, 4},
+      {"another pattern, drawn solid", none, 100, 100, 300, 300, 299, 299, 12, 5, 4},
+      {"the whole screen", none, 0, 0, 639, 479, 1, 1, 12, kSolidFill, 12},
+      {"the border colour inside below the seed",
+       [](Kernel& k) { k.SetColor(12), k.PutPixel(250, 250, 12); }, 100, 100, 300, 300, 150, 110,
+       12, kSolidFill, 12},
+      {"the border colour inside above the seed",
+       [](Kernel& k) { k.SetColor(12), k.PutPixel(250, 120, 12); }, 100, 100, 300, 300, 150, 290,
+       12, kSolidFill, 4},
+      {"the border colour in the seed's row",
+       [](Kernel& k) { k.SetColor(12), k.PutPixel(250, 110, 12); }, 100, 100, 300, 300, 150, 110,
+       12, kSolidFill, 12},
+      {"a wall with two gaps over two rooms",
+       [](Kernel& k) {
+         k.SetColor(12), k.Line(101, 200, 149, 200), k.Line(151, 200, 249, 200);
+         k.Line(251, 200, 299, 200), k.Line(200, 201, 200, 299);
+       },
+       100, 100, 300, 300, 150, 110, 12, kSolidFill, 12},
+      {"a wall across above the seed", [](Kernel& k) { k.SetColor(12), k.Line(0, 200, 639, 200); },
+       100, 100, 300, 300, 150, 290, 12, kSolidFill, 4},
+      {"a fill colour kept from a series",
+       [](Kernel& k) { k.SetFillStyle(kSolidFill, 4), k.FloodFill(500, 400, 7); }, 100, 100, 300,
+       300, 150, 110, 12, kSolidFill, 4},
+      {"the seed on the outline", none, 100, 100, 300, 300, 100, 110, 12, kSolidFill, 4},
+      {"the seed outside", none, 100, 100, 300, 300, 50, 50, 12, kSolidFill, 4},
+      {"a border other than the outline", none, 100, 100, 300, 300, 150, 110, 7, kSolidFill, 4},
+      {"a thick outline", [](Kernel& k) { k.SetLineStyle(kSolidLine, 0xFFFF, kThickWidth); }, 100,
+       100, 300, 300, 150, 110, 12, kSolidFill, 12},
+      {"off the left of the screen", none, -10, 100, 300, 300, 150, 110, 12, kSolidFill, 12},
+      {"off the bottom of the screen", none, 100, 100, 300, 500, 150, 110, 12, kSolidFill, 4},
+      {"two columns, no inside", none, 100, 100, 101, 300, 101, 110, 12, kSolidFill, 4},
+      {"one pixel inside", none, 100, 100, 102, 102, 101, 101, 12, kSolidFill, 4},
+  };
+  host::Screen twoCallScreen;
+  host::testing::FakeHost twoCallHost;
+  Kernel twoCalls{twoCallScreen, twoCallHost};
+  for (const Case& c : cases) {
+    for (Kernel* k : {&kernel, &twoCalls}) {
+      k->InstallUserDriver(Oak16Driver().name, [] { return std::int16_t{4}; });
+      k->RegisterBGIdriver(Oak16Driver());
+      std::int16_t driver = 0;
+      std::int16_t mode = 0;
+      k->InitGraph(driver, mode, "");
+      k->SetColor(7);
+      k->Rectangle(200, 150, 400, 350);
+      c.before(*k);
+      k->SetColor(12);
+      k->SetFillStyle(c.pattern, c.fillColour);
+    }
+    kernel.RectangleAndFill(c.x1, c.y1, c.x2, c.y2, c.seedX, c.seedY, c.border);
+    twoCalls.Rectangle(c.x1, c.y1, c.x2, c.y2);
+    twoCalls.FloodFill(c.seedX, c.seedY, c.border);
+    EXPECT_EQ(kernel.Frame().pixels, twoCalls.Frame().pixels) << c.what;
+    // What follows sees the same state: a fill that may continue a series.
+    kernel.FloodFill(500, 400, 7);
+    twoCalls.FloodFill(500, 400, 7);
+    EXPECT_EQ(kernel.Frame().pixels, twoCalls.Frame().pixels) << c.what << ", then a fill";
+  }
+}
+
 // A fill in other colours that takes a rectangle ends the series too: here it takes away the
 // small box's outline, so the area around, filled before, now reaches into the box.
 TEST_F(Fill, AFillOfOtherColoursInARectangleEndsTheSeries) {
