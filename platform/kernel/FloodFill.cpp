@@ -585,7 +585,8 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
 }
 
 void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom,
-                                int x, int y, std::uint8_t border, std::uint8_t fill) {
+                                int x, int y, std::uint8_t border, std::uint8_t fill,
+                                bool insideFree) {
   seriesKept_ = false;
   const int width = frame.width;
   std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
@@ -603,6 +604,18 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
       side[right - left] = border;
     }
   };
+  if (insideFree) {
+    // Nothing to look at: every row from the top down.
+    drawSpan(top);
+    std::uint8_t* side = frame.pixels.data() + static_cast<std::ptrdiff_t>(top) * width + left;
+    for (int n = bottom - top - 1; n > 0; --n) {
+      side += width;
+      side[0] = border;
+      FillPixels(side + 1, length, fill);
+      side[right - left] = border;
+    }
+    return drawSpan(bottom);
+  }
   if (HasBorder(row + left + 1, length, border)) {
     // Not even the seed's row is free inside: the outline, then the fill as usual.
     drawOutline();

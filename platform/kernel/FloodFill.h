@@ -23,9 +23,10 @@ class FloodFiller {
   void Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t border, std::uint8_t fill);
   // The outline of the rectangle left..right x top..bottom (all on the screen) in the border
   // colour, then Fill from (x, y) strictly inside it: the same pixels, with outline and inside
-  // written row by row in one pass.
+  // written row by row in one pass. `insideFree`: the caller knows that no pixel inside has the
+  // border colour (a blank frame), so the rows are not looked at.
   void FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom, int x,
-                     int y, std::uint8_t border, std::uint8_t fill);
+                     int y, std::uint8_t border, std::uint8_t fill, bool insideFree);
   // Something other than a fill has drawn on the frame. Until then the fills with the same
   // colours form a series whose areas stay marked done: a fill seeded inside one of them would
   // set it to what it holds, and is passed at once (pictures fill connected cells seed by seed).

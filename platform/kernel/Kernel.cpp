@@ -389,9 +389,11 @@ void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int see
     Rectangle(x1, y1, x2, y2);
     return FloodFill(seedX, seedY, border);
   }
+  // On a blank frame no pixel inside has the border colour unless it is 0.
+  const bool insideFree = frameBlank_ && ColourByte(border) != 0;
   DrawingRaster();
   filler_.FillRectangle(screen_.graphics, left, top, right, bottom, seedX, seedY,
-                        ColourByte(border), FillColourByte());
+                        ColourByte(border), FillColourByte(), insideFree);
 }
 
 void Kernel::SetRGBPalette(int colour, int r, int g, int b) {

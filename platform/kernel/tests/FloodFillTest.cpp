@@ -240,7 +240,7 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
     void (*before)(Kernel&);  // on a screen with a grey rectangle 200,150 .. 400,350
     int x1, y1, x2, y2;
     int seedX, seedY;
-    int border;  // the drawing colour is 12
+    int border;  // the drawing colour is 12 unless `before` sets another
     int pattern;
     int fillColour;
   };
@@ -248,6 +248,10 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
   const Case cases[] = {
       {"inside, in the border colour", none, 100, 100, 300, 300, 150, 110, 12, kSolidFill, 12},
       {"inside, in another colour", none, 100, 100, 300, 300, 150, 110, 12, kSolidFill, 4},
+      {"on a blank screen", [](Kernel& k) { k.ClearDevice(); }, 0, 0, 639, 479, 150, 110, 12,
+       kSolidFill, 4},
+      {"on a blank screen, in colour 0", [](Kernel& k) { k.ClearDevice(), k.SetColor(0); }, 100,
+       100, 300, 300, 150, 110, 0, kSolidFill, 4},
       {"corners given the other way round", none, 300, 300, 100, 100, 150, 290, 12, kSolidFill, 12},
       {"the empty pattern", none, 100, 100, 300, 300, 150, 110, 12, kEmptyFill, 4},
       {"another pattern, drawn solid", none, 100, 100, 300, 300, 299, 299, 12, 5, 4},
@@ -294,9 +298,9 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
       k->InitGraph(driver, mode, "");
       k->SetColor(7);
       k->Rectangle(200, 150, 400, 350);
-      c.before(*k);
       k->SetColor(12);
       k->SetFillStyle(c.pattern, c.fillColour);
+      c.before(*k);
     }
     kernel.RectangleAndFill(c.x1, c.y1, c.x2, c.y2, c.seedX, c.seedY, c.border);
     twoCalls.Rectangle(c.x1, c.y1, c.x2, c.y2);
