@@ -1,6 +1,8 @@
 #include "platform/export/WorkerPool.h"
 
+#if defined(__linux__)
 #include <sched.h>
+#endif
 
 #include <algorithm>
 #include <utility>
@@ -23,12 +25,13 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultWorkers() {
-  // The cores this process may run on (taskset, a container's CPU set), else all of them.
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+  // The cores this process may run on (taskset, a container's CPU set).
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
-  const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
-                        ? CPU_COUNT(&allowed)
-                        : static_cast<int>(std::thread::hardware_concurrency());
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
   return std::max(2, cores);
 }
 

@@ -348,6 +348,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   // Locals: the byte stores may alias the raster's members.
   std::uint8_t* const pixels = raster.Row(0);
   const long long width = raster.Width();
+  const auto pitch = static_cast<std::ptrdiff_t>(width);
   const long long height = raster.Height();
   const std::uint64_t ink = 0x0101010101010101ULL * colour;
   unsigned long long pen = 0;
@@ -363,7 +364,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
     const int stride = GlyphRunCache::MaskStride(glyph.width);
     if (glyph.state == GlyphRunCache::State::Mask && left >= 0 && left + stride <= width &&
         top >= 0 && top + glyph.height <= height) {
-      BlendMask(pixels + static_cast<std::ptrdiff_t>(top) * width + left, width,
+      BlendMask(pixels + static_cast<std::ptrdiff_t>(top * width + left), pitch,
                 masks + glyph.first, stride, glyph.height, ink);
     } else {
       DrawGlyphSlowly(raster, place, scale, font, slot, code, origin, colour);
