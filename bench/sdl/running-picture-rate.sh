@@ -49,15 +49,14 @@ PASS_ON(int, SDL_UpdateWindowSurfaceRects, (void* w, const void* r, int n), (w, 
 C
 cc -O2 -shared -fPIC -o "$work/count.so" "$work/count.c" -ldl
 
+source "$(dirname "$0")/xvfb-case.sh"
+
 run_case() {
   local label=$1 size=$2 keys=$3
   shift 3
   local tmp="$work/case"
   mkdir -p "$tmp"
-  Xvfb -displayfd 9 -screen 0 1920x1200x24 -nolisten tcp -noreset 9>"$tmp/number" 2>/dev/null &
-  local server=$!
-  for _ in $(seq 100); do [ -s "$tmp/number" ] && break; sleep 0.1; done
-  local display=":$(head -1 "$tmp/number")"
+  start_xvfb 1920x1200 "$tmp"
   DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
     PRESENT_COUNT_FILE="$tmp/count" LD_PRELOAD="$work/count.so" "$@" >/dev/null 2>"$tmp/err" &
   local program=$!
@@ -66,26 +65,19 @@ run_case() {
   window=$(DISPLAY=$display xdotool search --sync --pid "$program" | head -1)
   [ "$size" = full ] || DISPLAY=$display xdotool windowsize "$window" ${size/x/ }
   sleep 0.5
-  for key in $keys; do
-    DISPLAY=$display xdotool key --delay 30 "$key"
-    sleep 0.7
-  done
+  type_keys "$keys" 0.7
   sleep 1
-  ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
   local p0 s0 c0 p1 s1 c1
-  p0=$(ticks $program) s0=$(ticks $server) c0=$(cat "$tmp/count")
+  p0=$(cpu_ticks $program) s0=$(cpu_ticks $server) c0=$(cat "$tmp/count")
   sleep "$seconds"
-  p1=$(ticks $program) s1=$(ticks $server) c1=$(cat "$tmp/count")
+  p1=$(cpu_ticks $program) s1=$(cpu_ticks $server) c1=$(cat "$tmp/count")
   local shown
   shown=$(DISPLAY=$display xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
   awk -v l="$label" -v g="$shown" -v c=$((c1 - c0)) -v p=$((p1 - p0)) -v s=$((s1 - s0)) \
     -v hz="$(getconf CLK_TCK)" -v t="$seconds" 'BEGIN {
       printf "%-34s %-10s %6.1f presents/s  program %5.1f %%  X server %5.1f %%\n",
              l, g, c / t, 100 * p / hz / t, 100 * s / hz / t }'
-  kill $program 2>/dev/null || true
-  wait $program 2>/dev/null || true
-  kill $server
-  wait $server 2>/dev/null || true
+  stop_case $program
   rm -rf "$tmp"
 }
 

@@ -12,38 +12,30 @@ build=${1:-build/default}
 seconds=${2:-5}
 screen=1920x1080
 
+source "$(dirname "$0")/xvfb-case.sh"
+
 run_case() {
   local label=$1 keys=$2
   shift 2
   local tmp
   tmp=$(mktemp -d)
-  Xvfb -displayfd 9 -screen 0 "${screen}x24" -nolisten tcp -noreset 9>"$tmp/number" 2>/dev/null &
-  local server=$!
-  for _ in $(seq 100); do [ -s "$tmp/number" ] && break; sleep 0.1; done
-  local display=":$(head -1 "$tmp/number")"
+  start_xvfb "$screen" "$tmp"
   DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$@" >/dev/null 2>"$tmp/err" &
   local program=$!
   sleep 1.5
-  for key in $keys; do
-    DISPLAY=$display xdotool key --delay 30 "$key"
-    sleep 0.5
-  done
+  type_keys "$keys"
   sleep 1
-  ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
   local p0 s0 p1 s1
-  p0=$(ticks $program)
-  s0=$(ticks $server)
+  p0=$(cpu_ticks $program)
+  s0=$(cpu_ticks $server)
   sleep "$seconds"
-  p1=$(ticks $program)
-  s1=$(ticks $server)
+  p1=$(cpu_ticks $program)
+  s1=$(cpu_ticks $server)
   local hz
   hz=$(getconf CLK_TCK)
   awk -v l="$label" -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$seconds" \
     'BEGIN { printf "%-52s program %5.1f %%  X server %5.1f %%\n", l, 100 * p / hz / t, 100 * s / hz / t }'
-  kill $program 2>/dev/null || true
-  wait $program 2>/dev/null || true
-  kill $server
-  wait $server 2>/dev/null || true
+  stop_case $program
   rm -rf "$tmp"
 }
 
