@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/kernel/GlyphRunCache.h"
+#include "platform/kernel/KeptTextLines.h"
 
 namespace kernel {
 
@@ -64,6 +65,8 @@ class StrokeFont {
   int Advance(std::uint8_t code) const { return glyphs_[code].advance; }  // in font units
   // The pixels of glyphs drawn before, which text drawing keeps with the font they come from.
   GlyphRunCache& RunCache() const { return runCache_; }
+  // The pixels of whole texts drawn before in this font.
+  KeptTextLines& TextLines() const { return textLines_; }
 
  private:
   int number_ = 0;
@@ -82,6 +85,7 @@ class StrokeFont {
   };
   std::vector<GlyphEntry> glyphs_;  // codes 0..255
   mutable GlyphRunCache runCache_;
+  mutable KeptTextLines textLines_;
 };
 
 }  // namespace kernel

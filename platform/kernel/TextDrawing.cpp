@@ -220,13 +220,17 @@ GlyphRunCache::State KeepGlyph(GlyphRunCache& cache, std::size_t slot, const Str
 // Writes the ink where the mask is 0xFF and leaves the other bytes as they are, a word at a
 // time: `rows` rows of `stride` mask bytes (a multiple of 8) into rows `pitch` bytes apart.
 // The common widths of one and two words have loops of their own.
-inline void BlendWord(std::uint8_t* pixel, const std::uint8_t* mask, std::uint64_t ink) {
+inline void BlendBits(std::uint8_t* pixel, std::uint64_t bits, std::uint64_t ink) {
   std::uint64_t pixels;
-  std::uint64_t bits;
   std::memcpy(&pixels, pixel, 8);
-  std::memcpy(&bits, mask, 8);
   pixels = (pixels & ~bits) | (ink & bits);
   std::memcpy(pixel, &pixels, 8);
+}
+
+inline void BlendWord(std::uint8_t* pixel, const std::uint8_t* mask, std::uint64_t ink) {
+  std::uint64_t bits;
+  std::memcpy(&bits, mask, 8);
+  BlendBits(pixel, bits, ink);
 }
 
 void BlendMask(std::uint8_t* row, std::ptrdiff_t pitch, const std::uint8_t* mask, int stride,
@@ -328,18 +332,12 @@ class FixedDivisor {
   }
 }
 
-void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
-                    std::string_view text, std::uint8_t colour) {
-  const StrokeScale scale(style, font);
-  const bool turned = style.direction == kVerticalText;
-  const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
-  TextProbe* const probe = CurrentTextProbe();
-  GlyphRunCache& cache = font.RunCache();
-  const std::size_t slot = cache.SlotFor({{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
-                                           scale.downNum, scale.downDen, scale.ascent},
-                                          turned});
-  const GlyphRunCache::Glyph* const glyphs = cache.Glyphs(slot);
-  const std::uint8_t* const masks = cache.Masks();
+// Draws the text glyph by glyph at place.x, place.y.
+void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
+                const StrokeScale& scale, const Placement& place, std::size_t slot,
+                std::string_view text, std::uint8_t colour, TextProbe* probe) {
+  const GlyphRunCache::Glyph* const glyphs = font.RunCache().Glyphs(slot);
+  const std::uint8_t* const masks = font.RunCache().Masks();
   // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it stands
   // in the line: the pen position in font units rounded to pixels, Along(pen) for pen >= 0.
   const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
@@ -351,6 +349,9 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   const auto pitch = static_cast<std::ptrdiff_t>(width);
   const long long height = raster.Height();
   const std::uint64_t ink = 0x0101010101010101ULL * colour;
+  const long long x = place.x;
+  const long long y = place.y;
+  const bool turned = place.turned;
   unsigned long long pen = 0;
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
@@ -360,7 +361,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
     const GlyphRunCache::Glyph& glyph = glyphs[code];
     // Kept as a mask and on the screen with its padded words: written unclipped.
     const long long left = (turned ? x : x + origin) + glyph.left;
-    const long long top = (turned ? place.y + place.width - origin : y) + glyph.top;
+    const long long top = (turned ? y + place.width - origin : y) + glyph.top;
     const int stride = GlyphRunCache::MaskStride(glyph.width);
     if (glyph.state == GlyphRunCache::State::Mask && left >= 0 && left + stride <= width &&
         top >= 0 && top + glyph.height <= height) {
@@ -370,6 +371,83 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
       DrawGlyphSlowly(raster, place, scale, font, slot, code, origin, colour);
     }
     if (probe) Report(*probe, place, scale, style, font, code, origin);
+  }
+}
+
+// Once every glyph of the text is kept, draws the text again into a scratch frame of its box
+// and keeps its words (KeptTextLines); a text with a glyph that is not kept or too large a box
+// is not kept.
+[[gnu::noinline]] void KeepLine(const TextStyle& style, const StrokeFont& font,
+                                const StrokeScale& scale, const Placement& place, std::size_t slot,
+                                const GlyphRunCache::Scale& key, std::ptrdiff_t pitch,
+                                std::string_view text) {
+  const GlyphRunCache::Glyph* const glyphs = font.RunCache().Glyphs(slot);
+  const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
+  const auto alongDen = static_cast<unsigned long long>(scale.alongDen);
+  // The box of the glyphs' pixels relative to the text's start point.
+  GlyphBox box;
+  unsigned long long pen = 0;
+  for (char c : text) {
+    const auto code = static_cast<std::uint8_t>(c);
+    const auto origin = static_cast<long long>((2 * pen * alongNum + alongDen) / (2 * alongDen));
+    pen += static_cast<unsigned long long>(font.Advance(code));
+    const GlyphRunCache::Glyph& glyph = glyphs[code];
+    if (glyph.state != GlyphRunCache::State::Mask && glyph.state != GlyphRunCache::State::Runs)
+      return;
+    if (glyph.width == 0) continue;
+    const long long left = (place.turned ? 0 : origin) + glyph.left;
+    const long long top = (place.turned ? place.width - origin : 0) + glyph.top;
+    box.Include(left, top);
+    box.Include(left + glyph.width - 1, top + glyph.height - 1);
+  }
+  if (box.left > box.right) return;  // no ink
+  const long long boxWidth = (box.right - box.left + 8) / 8 * 8;
+  const long long boxHeight = box.bottom - box.top + 1;
+  if (boxWidth > KeptTextLines::kMaxWidth || boxHeight > KeptTextLines::kMaxWidth) return;
+  KeptTextLines& lines = font.TextLines();
+  host::FrameBuffer* scratch =
+      lines.Scratch(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
+  if (!scratch) return;
+  Raster canvas(*scratch);
+  Placement inScratch = place;
+  inScratch.x = -box.left;
+  inScratch.y = -box.top;
+  DrawGlyphs(canvas, style, font, scale, inScratch, slot, text, 1, nullptr);
+  lines.Keep(key, pitch, text, static_cast<int>(box.left), static_cast<int>(box.top));
+}
+
+void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
+                    std::string_view text, std::uint8_t colour) {
+  const StrokeScale scale(style, font);
+  const bool turned = style.direction == kVerticalText;
+  const GlyphRunCache::Scale key{{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
+                                  scale.downNum, scale.downDen, scale.ascent},
+                                 turned};
+  const std::ptrdiff_t pitch = raster.Width();
+  TextProbe* const probe = CurrentTextProbe();
+  if (!probe) {
+    const KeptTextLines& lines = font.TextLines();
+    if (const KeptTextLines::Line* line = lines.Find(key, pitch, text)) {
+      const long long left = static_cast<long long>(x) + line->left;
+      const long long top = static_cast<long long>(y) + line->top;
+      if (left >= 0 && left + line->width <= pitch && top >= 0 &&
+          top + line->height <= raster.Height()) {
+        // Locals: the byte stores may alias the raster's members.
+        std::uint8_t* const corner = raster.Row(0) + static_cast<std::ptrdiff_t>(top) * pitch +
+                                     static_cast<std::ptrdiff_t>(left);
+        const std::uint64_t ink = 0x0101010101010101ULL * colour;
+        const KeptTextLines::Word* word = lines.Words(*line);
+        const KeptTextLines::Word* const end = word + line->count;
+        for (; word != end; ++word) BlendBits(corner + word->offset, word->mask, ink);
+        return;
+      }
+    }
+  }
+  const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
+  const std::size_t slot = font.RunCache().SlotFor(key);
+  DrawGlyphs(raster, style, font, scale, place, slot, text, colour, probe);
+  if (!probe && !font.TextLines().Find(key, pitch, text)) {
+    KeepLine(style, font, scale, place, slot, key, pitch, text);
   }
 }
 

@@ -1,0 +1,128 @@
+#include "platform/kernel/KeptTextLines.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kernel {
+
+std::uint64_t KeptTextLines::Hash(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch,
+                                  std::string_view text) {
+  // Eight characters at a time, each step a multiply and a shift.
+  std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+  const auto mix = [&hash](std::uint64_t value) {
+    hash = (hash ^ value) * 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 32;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text.data() + i, 8);
+    mix(chunk);
+  }
+  std::uint64_t tail = 0;
+  if (i < text.size()) std::memcpy(&tail, text.data() + i, text.size() - i);
+  mix(tail);
+  for (long long term : scale.terms) mix(static_cast<std::uint64_t>(term));
+  mix(static_cast<std::uint64_t>(pitch) * 2 + (scale.turned ? 1 : 0));
+  return hash;
+}
+
+bool KeptTextLines::Matches(const Line& line, std::uint64_t hash, const GlyphRunCache::Scale& scale,
+                            std::ptrdiff_t pitch, std::string_view text) const {
+  return line.used && line.hash == hash && line.pitch == pitch && line.scale == scale &&
+         line.textLength == text.size() &&
+         std::equal(text.begin(), text.end(), texts_.begin() + line.textFirst);
+}
+
+const KeptTextLines::Line* KeptTextLines::Find(const GlyphRunCache::Scale& scale,
+                                               std::ptrdiff_t pitch, std::string_view text) const {
+  if (lines_.empty()) return nullptr;
+  const std::uint64_t hash = Hash(scale, pitch, text);
+  for (std::size_t probe = 0; probe < kProbes; ++probe) {
+    const Line& line = lines_[(hash + probe) % kLines];
+    if (Matches(line, hash, scale, pitch, text)) return &line;
+  }
+  return nullptr;
+}
+
+void KeptTextLines::Reserve() {
+  if (!lines_.empty()) return;
+  lines_.resize(kLines);
+  words_.reserve(kWordCapacity);
+  texts_.reserve(kTextCapacity);
+  scratch_.pixels.assign(kScratchBytes, 0);
+}
+
+void KeptTextLines::DropAll() {
+  std::fill(lines_.begin(), lines_.end(), Line{});
+  words_.clear();
+  texts_.clear();
+}
+
+host::FrameBuffer* KeptTextLines::Scratch(int width, int height) {
+  if (width <= 0 || height <= 0 || width % 8 != 0 || width > kMaxWidth ||
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kScratchBytes) {
+    return nullptr;
+  }
+  Reserve();
+  scratch_.width = width;
+  scratch_.height = height;
+  return &scratch_;
+}
+
+void KeptTextLines::Keep(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch,
+                         std::string_view text, int left, int top) {
+  const int width = scratch_.width;
+  const int height = scratch_.height;
+  std::uint8_t* const pixels = scratch_.pixels.data();
+  const std::size_t area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < area; i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, pixels + i, 8);
+    count += bytes != 0 ? 1 : 0;
+  }
+  if (count > kWordCapacity || text.size() > kTextCapacity) {
+    std::fill(pixels, pixels + area, std::uint8_t{0});
+    return;
+  }
+  if (words_.size() + count > kWordCapacity || texts_.size() + text.size() > kTextCapacity) {
+    DropAll();
+  }
+  const std::uint64_t hash = Hash(scale, pitch, text);
+  // A free place among the probes, else the first probe's line is given up.
+  std::size_t place = hash % kLines;
+  for (std::size_t probe = 0; probe < kProbes; ++probe) {
+    if (!lines_[(hash + probe) % kLines].used) {
+      place = (hash + probe) % kLines;
+      break;
+    }
+  }
+  Line& line = lines_[place];
+  line = {scale,
+          pitch,
+          hash,
+          static_cast<std::uint32_t>(texts_.size()),
+          static_cast<std::uint32_t>(text.size()),
+          static_cast<std::uint32_t>(words_.size()),
+          static_cast<std::uint32_t>(count),
+          left,
+          top,
+          width,
+          height,
+          true};
+  texts_.insert(texts_.end(), text.begin(), text.end());
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < width; x += 8) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, row + x, 8);
+      if (bytes == 0) continue;
+      // The scratch holds 1 where the text sets a pixel.
+      words_.push_back({bytes * 0xFF, static_cast<std::ptrdiff_t>(y) * pitch + x});
+    }
+    std::fill(row, row + width, std::uint8_t{0});
+  }
+}
+
+}  // namespace kernel
