@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/host/Screen.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
+#include "platform/kernel/TextProbe.h"
 
 namespace kernel {
 namespace {
@@ -19,16 +21,20 @@ constexpr const char* kText = "Ag@W|jq%8";
 
 // A kernel at 640 x 480 with the stroked fonts registered.
 struct TextKernel {
-  TextKernel() {
+  explicit TextKernel(std::int16_t oakMode = 4) : mode(oakMode) {
     kernel.RegisterBGIfont(fonts::TriplexImage());
     kernel.RegisterBGIfont(fonts::SmallImage());
     kernel.RegisterBGIfont(fonts::SansSerifImage());
     kernel.RegisterBGIfont(fonts::EuroImage());
-    kernel.InstallUserDriver(Oak16Driver().name, [] { return std::int16_t{4}; });
+    kernel.InstallUserDriver(Oak16Driver().name, [this] { return mode; });
     kernel.RegisterBGIdriver(Oak16Driver());
+    Open(oakMode);
+  }
+  void Open(std::int16_t oakMode) {
+    mode = oakMode;
     std::int16_t driver = 0;
-    std::int16_t mode = 0;
-    kernel.InitGraph(driver, mode, "");
+    std::int16_t chosen = 0;
+    kernel.InitGraph(driver, chosen, "");
   }
   std::vector<std::uint8_t> Draw(int font, int direction, int size, int x, int y,
                                  const std::string& text = kText) {
@@ -37,6 +43,7 @@ struct TextKernel {
     kernel.OutTextXY(x, y, text);
     return kernel.Frame().pixels;
   }
+  std::int16_t mode;
   host::Screen screen;
   host::testing::FakeHost host;
   Kernel kernel{screen, host};
@@ -139,6 +146,56 @@ TEST(KeptGlyphs, ManyScalesAndADroppedStoreDrawAsAFreshFontDoes) {
               fresh.Draw(1, text.direction, text.size, 5, 5, text.text))
         << "size " << text.size << " direction " << text.direction;
   }
+}
+
+// With a probe set, text is drawn glyph by glyph and no whole text is kept.
+class GlyphByGlyph : public TextProbe {
+ public:
+  GlyphByGlyph() { SetTextProbe(this); }
+  ~GlyphByGlyph() override { SetTextProbe(nullptr); }
+  GlyphByGlyph(const GlyphByGlyph&) = delete;
+  GlyphByGlyph& operator=(const GlyphByGlyph&) = delete;
+  void NewScreen(int width, int height) override {
+    canvas.width = width + 2 * kMargin;
+    canvas.height = height + 2 * kMargin;
+    canvas.pixels.resize(static_cast<std::size_t>(canvas.width) *
+                         static_cast<std::size_t>(canvas.height));
+  }
+  host::FrameBuffer& Canvas() override { return canvas; }
+  void Glyph(const GlyphDrawn&) override {}
+  host::FrameBuffer canvas;
+};
+
+// A text drawn again is written from the words of the whole text kept the first time. Many more
+// texts than are kept at once, and more words than the store holds (it is dropped several
+// times), drawn a first time and again after all the others, each as glyph by glyph; then a
+// kept text in a frame of another width, and one kept at another size.
+TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
+  // Of the top rows, where the texts lie.
+  const auto checksum = [](const std::vector<std::uint8_t>& frame) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < 64 * kWidth; ++i) sum = sum * 31 + frame[i] * (i % 977 + 1);
+    return sum;
+  };
+  TextKernel text;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 700; ++i) texts.push_back("Text " + std::to_string(i * 7919));
+  std::vector<std::uint64_t> expected;
+  {
+    const GlyphByGlyph probe;
+    for (const std::string& t : texts) expected.push_back(checksum(text.Draw(2, 0, 7, 3, 5, t)));
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(checksum(text.Draw(2, 0, 7, 3, 5, texts[i])), expected[i]) << texts[i];
+  }
+  // The last first: those kept since the store was last dropped.
+  for (std::size_t i = texts.size(); i-- > 0;) {
+    ASSERT_EQ(checksum(text.Draw(2, 0, 7, 3, 5, texts[i])), expected[i]) << texts[i];
+  }
+  text.Draw(2, 1, 5, 30, 20, kText);
+  text.Open(1);  // 320 x 200
+  EXPECT_EQ(text.Draw(2, 1, 5, 30, 20, kText), TextKernel(1).Draw(2, 1, 5, 30, 20, kText));
+  EXPECT_EQ(text.Draw(2, 1, 6, 30, 20, kText), TextKernel(1).Draw(2, 1, 6, 30, 20, kText));
 }
 
 }  // namespace
