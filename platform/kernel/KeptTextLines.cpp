@@ -5,8 +5,7 @@
 
 namespace kernel {
 
-std::uint64_t KeptTextLines::Hash(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch,
-                                  std::string_view text) {
+std::uint64_t KeptTextLines::Hash(const Style& style, std::ptrdiff_t pitch, std::string_view text) {
   // Eight characters at a time, each step a multiply and a shift.
   std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
   const auto mix = [&hash](std::uint64_t value) {
@@ -22,25 +21,27 @@ std::uint64_t KeptTextLines::Hash(const GlyphRunCache::Scale& scale, std::ptrdif
   std::uint64_t tail = 0;
   if (i < text.size()) std::memcpy(&tail, text.data() + i, text.size() - i);
   mix(tail);
-  for (long long term : scale.terms) mix(static_cast<std::uint64_t>(term));
-  mix(static_cast<std::uint64_t>(pitch) * 2 + (scale.turned ? 1 : 0));
+  // The style and the frame width folded into one value: a text is rarely drawn in many.
+  std::uint64_t terms = static_cast<std::uint64_t>(pitch) * 2 + (style.turned ? 1 : 0);
+  for (int term : style.size) terms = terms * 31 + static_cast<std::uint32_t>(term);
+  mix(terms);
   return hash;
 }
 
-bool KeptTextLines::Matches(const Line& line, std::uint64_t hash, const GlyphRunCache::Scale& scale,
+bool KeptTextLines::Matches(const Line& line, std::uint64_t hash, const Style& style,
                             std::ptrdiff_t pitch, std::string_view text) const {
-  return line.used && line.hash == hash && line.pitch == pitch && line.scale == scale &&
+  return line.used && line.hash == hash && line.pitch == pitch && line.style == style &&
          line.textLength == text.size() &&
          std::equal(text.begin(), text.end(), texts_.begin() + line.textFirst);
 }
 
-const KeptTextLines::Line* KeptTextLines::Find(const GlyphRunCache::Scale& scale,
-                                               std::ptrdiff_t pitch, std::string_view text) const {
+const KeptTextLines::Line* KeptTextLines::Find(const Style& style, std::ptrdiff_t pitch,
+                                               std::string_view text) const {
   if (lines_.empty()) return nullptr;
-  const std::uint64_t hash = Hash(scale, pitch, text);
+  const std::uint64_t hash = Hash(style, pitch, text);
   for (std::size_t probe = 0; probe < kProbes; ++probe) {
     const Line& line = lines_[(hash + probe) % kLines];
-    if (Matches(line, hash, scale, pitch, text)) return &line;
+    if (Matches(line, hash, style, pitch, text)) return &line;
   }
   return nullptr;
 }
@@ -70,8 +71,8 @@ host::FrameBuffer* KeptTextLines::Scratch(int width, int height) {
   return &scratch_;
 }
 
-void KeptTextLines::Keep(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch,
-                         std::string_view text, int left, int top) {
+void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_view text, int left,
+                         int top) {
   const int width = scratch_.width;
   const int height = scratch_.height;
   std::uint8_t* const pixels = scratch_.pixels.data();
@@ -89,7 +90,7 @@ void KeptTextLines::Keep(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch
   if (words_.size() + count > kWordCapacity || texts_.size() + text.size() > kTextCapacity) {
     DropAll();
   }
-  const std::uint64_t hash = Hash(scale, pitch, text);
+  const std::uint64_t hash = Hash(style, pitch, text);
   // A free place among the probes, else the first probe's line is given up.
   std::size_t place = hash % kLines;
   for (std::size_t probe = 0; probe < kProbes; ++probe) {
@@ -99,7 +100,7 @@ void KeptTextLines::Keep(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch
     }
   }
   Line& line = lines_[place];
-  line = {scale,
+  line = {style,
           pitch,
           hash,
           static_cast<std::uint32_t>(texts_.size()),

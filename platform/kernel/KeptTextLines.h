@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/kernel/GlyphRunCache.h"
 
 namespace kernel {
 
@@ -24,8 +24,15 @@ class KeptTextLines {
     std::uint64_t mask;
     std::ptrdiff_t offset;  // bytes from the box's top left in the frame
   };
+  // What besides the characters decides a text's pixels in its font: the size, the user
+  // factors where the size is 0, and the direction.
+  struct Style {
+    std::array<int, 5> size{};
+    bool turned = false;
+    bool operator==(const Style&) const = default;
+  };
   struct Line {
-    GlyphRunCache::Scale scale;
+    Style style;
     std::ptrdiff_t pitch = 0;
     std::uint64_t hash = 0;
     std::uint32_t textFirst = 0;
@@ -47,22 +54,19 @@ class KeptTextLines {
   static constexpr int kMaxWidth = 2048;
   static constexpr std::size_t kScratchBytes = 64 * 1024;
 
-  // The line kept for the text at this scale and frame width, or null.
-  const Line* Find(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch,
-                   std::string_view text) const;
+  // The line kept for the text in this style and frame width, or null.
+  const Line* Find(const Style& style, std::ptrdiff_t pitch, std::string_view text) const;
   const Word* Words(const Line& line) const { return words_.data() + line.first; }
   // A scratch frame of the box's size (width a multiple of 8), all 0, for the text drawn in
   // colour 1; null when the box is too large to keep.
   host::FrameBuffer* Scratch(int width, int height);
   // Takes the text's words from the scratch frame, which is left all 0 again.
-  void Keep(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch, std::string_view text,
-            int left, int top);
+  void Keep(const Style& style, std::ptrdiff_t pitch, std::string_view text, int left, int top);
 
  private:
-  static std::uint64_t Hash(const GlyphRunCache::Scale& scale, std::ptrdiff_t pitch,
-                            std::string_view text);
-  bool Matches(const Line& line, std::uint64_t hash, const GlyphRunCache::Scale& scale,
-               std::ptrdiff_t pitch, std::string_view text) const;
+  static std::uint64_t Hash(const Style& style, std::ptrdiff_t pitch, std::string_view text);
+  bool Matches(const Line& line, std::uint64_t hash, const Style& style, std::ptrdiff_t pitch,
+               std::string_view text) const;
   void Reserve();
   void DropAll();
 

@@ -379,7 +379,7 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
 // is not kept.
 [[gnu::noinline]] void KeepLine(const TextStyle& style, const StrokeFont& font,
                                 const StrokeScale& scale, const Placement& place, std::size_t slot,
-                                const GlyphRunCache::Scale& key, std::ptrdiff_t pitch,
+                                const KeptTextLines::Style& lineStyle, std::ptrdiff_t pitch,
                                 std::string_view text) {
   const GlyphRunCache::Glyph* const glyphs = font.RunCache().Glyphs(slot);
   const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
@@ -413,21 +413,21 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
   inScratch.x = -box.left;
   inScratch.y = -box.top;
   DrawGlyphs(canvas, style, font, scale, inScratch, slot, text, 1, nullptr);
-  lines.Keep(key, pitch, text, static_cast<int>(box.left), static_cast<int>(box.top));
+  lines.Keep(lineStyle, pitch, text, static_cast<int>(box.left), static_cast<int>(box.top));
 }
 
 void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
                     std::string_view text, std::uint8_t colour) {
-  const StrokeScale scale(style, font);
   const bool turned = style.direction == kVerticalText;
-  const GlyphRunCache::Scale key{{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
-                                  scale.downNum, scale.downDen, scale.ascent},
-                                 turned};
+  const KeptTextLines::Style lineStyle{
+      style.size == 0 ? std::array<int, 5>{0, style.multX, style.divX, style.multY, style.divY}
+                      : std::array<int, 5>{style.size, 0, 0, 0, 0},
+      turned};
   const std::ptrdiff_t pitch = raster.Width();
   TextProbe* const probe = CurrentTextProbe();
   if (!probe) {
     const KeptTextLines& lines = font.TextLines();
-    if (const KeptTextLines::Line* line = lines.Find(key, pitch, text)) {
+    if (const KeptTextLines::Line* line = lines.Find(lineStyle, pitch, text)) {
       const long long left = static_cast<long long>(x) + line->left;
       const long long top = static_cast<long long>(y) + line->top;
       if (left >= 0 && left + line->width <= pitch && top >= 0 &&
@@ -443,11 +443,15 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
       }
     }
   }
+  const StrokeScale scale(style, font);
+  const GlyphRunCache::Scale key{{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
+                                  scale.downNum, scale.downDen, scale.ascent},
+                                 turned};
   const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
   const std::size_t slot = font.RunCache().SlotFor(key);
   DrawGlyphs(raster, style, font, scale, place, slot, text, colour, probe);
-  if (!probe && !font.TextLines().Find(key, pitch, text)) {
-    KeepLine(style, font, scale, place, slot, key, pitch, text);
+  if (!probe && !font.TextLines().Find(lineStyle, pitch, text)) {
+    KeepLine(style, font, scale, place, slot, lineStyle, pitch, text);
   }
 }
 

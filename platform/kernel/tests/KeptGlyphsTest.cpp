@@ -169,7 +169,7 @@ class GlyphByGlyph : public TextProbe {
 // A text drawn again is written from the words of the whole text kept the first time. Many more
 // texts than are kept at once, and more words than the store holds (it is dropped several
 // times), drawn a first time and again after all the others, each as glyph by glyph; then a
-// kept text in a frame of another width, and one kept at another size.
+// kept text in a frame of another width, and one kept at other sizes.
 TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
   // Of the top rows, where the texts lie.
   const auto checksum = [](const std::vector<std::uint8_t>& frame) {
@@ -196,6 +196,21 @@ TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
   text.Open(1);  // 320 x 200
   EXPECT_EQ(text.Draw(2, 1, 5, 30, 20, kText), TextKernel(1).Draw(2, 1, 5, 30, 20, kText));
   EXPECT_EQ(text.Draw(2, 1, 6, 30, 20, kText), TextKernel(1).Draw(2, 1, 6, 30, 20, kText));
+  // Size 0: the user factors.
+  const auto userSize = [](TextKernel& k, int multX, int multY) {
+    k.kernel.ClearDevice();
+    k.kernel.SetTextStyle(2, 0, 0);
+    k.kernel.SetUserCharSize(multX, 1, multY, 2);
+    k.kernel.OutTextXY(10, 10, kText);
+    return k.kernel.Frame().pixels;
+  };
+  for (const int multX : {2, 3}) {
+    for (const int multY : {3, 5}) {
+      TextKernel fresh(1);
+      EXPECT_EQ(userSize(text, multX, multY), userSize(fresh, multX, multY))
+          << multX << "/1 by " << multY << "/2";
+    }
+  }
 }
 
 }  // namespace
