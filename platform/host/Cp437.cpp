@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace host {
@@ -144,6 +145,17 @@ std::string Utf8ToCp437(std::string_view utf8) {
 std::string_view Utf8ToCp437(std::string_view utf8, std::span<char> buffer) {
   std::size_t length = 0;
   for (std::size_t i = 0; i < utf8.size() && length < buffer.size();) {
+    // Eight ASCII bytes at a time where they fit.
+    if (i + 8 <= utf8.size() && length + 8 <= buffer.size()) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, utf8.data() + i, 8);
+      if ((bytes & 0x8080808080808080ULL) == 0) {
+        std::memcpy(buffer.data() + length, &bytes, 8);
+        i += 8;
+        length += 8;
+        continue;
+      }
+    }
     buffer[length++] = NextCp437(utf8, i);
   }
   return {buffer.data(), length};

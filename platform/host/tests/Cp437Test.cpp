@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/host/Cp437.h"
 
@@ -42,6 +43,20 @@ TEST(Cp437, TheBufferFormCutsAtTheBufferSize) {
   EXPECT_EQ(Utf8ToCp437("Gr\u00FC\u00DFe", large),
             "Gr\x81\xE1"
             "e");
+}
+
+// ASCII is copied eight bytes at a time: a character beyond ASCII at every place of a longer
+// text, cut at every buffer size, is what the string form gives, cut there.
+TEST(Cp437, TheBufferFormOfLongerTextsAtEveryCut) {
+  const std::string ascii = "Mode 1024x768 VESA 0x105";
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    const std::string utf8 = ascii.substr(0, at) + "\u00FC" + ascii.substr(at);
+    const std::string whole = Utf8ToCp437(utf8);
+    for (std::size_t size = 0; size <= whole.size() + 1; ++size) {
+      std::vector<char> buffer(size);
+      EXPECT_EQ(Utf8ToCp437(utf8, buffer), whole.substr(0, size)) << at << " " << size;
+    }
+  }
 }
 
 }  // namespace
