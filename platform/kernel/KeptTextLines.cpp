@@ -19,7 +19,7 @@ std::uint64_t KeptTextLines::Hash(const Style& style, std::ptrdiff_t pitch, std:
     mix(chunk);
   }
   std::uint64_t tail = 0;
-  if (i < text.size()) std::memcpy(&tail, text.data() + i, text.size() - i);
+  for (; i < text.size(); ++i) tail = tail << 8 | static_cast<std::uint8_t>(text[i]);
   mix(tail);
   // The style and the frame width folded into one value: a text is rarely drawn in many.
   std::uint64_t terms = static_cast<std::uint64_t>(pitch) * 2 + (style.turned ? 1 : 0);
