@@ -61,7 +61,7 @@ void KeptTextLines::DropAll() {
 }
 
 host::FrameBuffer* KeptTextLines::Scratch(int width, int height) {
-  if (width <= 0 || height <= 0 || width % 8 != 0 || width > kMaxWidth ||
+  if (width <= 0 || height <= 0 || width % kWordBytes != 0 || width > kMaxWidth ||
       static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kScratchBytes) {
     return nullptr;
   }
@@ -77,12 +77,13 @@ void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_v
   const int height = scratch_.height;
   std::uint8_t* const pixels = scratch_.pixels.data();
   const std::size_t area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < area; i += 8) {
+  const auto half = [pixels](std::size_t at) {
     std::uint64_t bytes;
-    std::memcpy(&bytes, pixels + i, 8);
-    count += bytes != 0 ? 1 : 0;
-  }
+    std::memcpy(&bytes, pixels + at, 8);
+    return bytes;
+  };
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < area; i += kWordBytes) count += (half(i) | half(i + 8)) != 0 ? 1 : 0;
   if (count > kWordCapacity || text.size() > kTextCapacity) {
     std::fill(pixels, pixels + area, std::uint8_t{0});
     return;
@@ -114,16 +115,16 @@ void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_v
           true};
   texts_.insert(texts_.end(), text.begin(), text.end());
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; x += 8) {
-      std::uint64_t bytes;
-      std::memcpy(&bytes, row + x, 8);
-      if (bytes == 0) continue;
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < width; x += kWordBytes) {
+      const std::uint64_t low = half(row + static_cast<std::size_t>(x));
+      const std::uint64_t high = half(row + static_cast<std::size_t>(x) + 8);
+      if ((low | high) == 0) continue;
       // The scratch holds 1 where the text sets a pixel.
-      words_.push_back({bytes * 0xFF, static_cast<std::ptrdiff_t>(y) * pitch + x});
+      words_.push_back({{low * 0xFF, high * 0xFF}, static_cast<std::ptrdiff_t>(y) * pitch + x});
     }
-    std::fill(row, row + width, std::uint8_t{0});
   }
+  std::fill(pixels, pixels + area, std::uint8_t{0});
 }
 
 }  // namespace kernel

@@ -12,16 +12,17 @@ namespace kernel {
 
 // The pixels of whole texts of a stroked font drawn before, so that a text drawn again (the
 // same characters at the same scale, into frames of the same width) is written as its own
-// words instead of glyph by glyph: its box's rows in 8-byte words from the box's left, only the
-// words that hold a pixel, each as its mask (0xFF where the text sets a pixel) and its place
-// relative to the box's top left in the frame. A text's pixels relative to its start point are
-// the same wherever it stands, as its glyphs' are; the words of one text never overlap. The
-// memory is reserved on first use and fixed from then on: when the words or the texts fill it,
-// every line is dropped and gathered again.
+// words instead of glyph by glyph: its box's rows in 16-byte words from the box's left, only the
+// words that hold a pixel, each as its mask (0xFF where the text sets a pixel, in two 8-byte
+// halves) and its place relative to the box's top left in the frame. A text's pixels relative to
+// its start point are the same wherever it stands, as its glyphs' are; the words of one text never
+// overlap. The memory is reserved on first use and fixed from then on: when the words or the texts
+// fill it, every line is dropped and gathered again.
 class KeptTextLines {
  public:
+  static constexpr int kWordBytes = 16;
   struct Word {
-    std::uint64_t mask;
+    std::uint64_t mask[2];
     std::ptrdiff_t offset;  // bytes from the box's top left in the frame
   };
   // What besides the characters decides a text's pixels in its font: the size, the user
@@ -57,8 +58,8 @@ class KeptTextLines {
   // The line kept for the text in this style and frame width, or null.
   const Line* Find(const Style& style, std::ptrdiff_t pitch, std::string_view text) const;
   const Word* Words(const Line& line) const { return words_.data() + line.first; }
-  // A scratch frame of the box's size (width a multiple of 8), all 0, for the text drawn in
-  // colour 1; null when the box is too large to keep.
+  // A scratch frame of the box's size (width a multiple of kWordBytes), all 0, for the text drawn
+  // in colour 1; null when the box is too large to keep.
   host::FrameBuffer* Scratch(int width, int height);
   // Takes the text's words from the scratch frame, which is left all 0 again.
   void Keep(const Style& style, std::ptrdiff_t pitch, std::string_view text, int left, int top);

@@ -227,6 +227,24 @@ inline void BlendBits(std::uint8_t* pixel, std::uint64_t bits, std::uint64_t ink
   std::memcpy(pixel, &pixels, 8);
 }
 
+// The same for 16 bytes, in one step where the compiler has vectors of two words (lowered to
+// two words where the target has no vector unit).
+inline void BlendPair(std::uint8_t* pixel, const std::uint64_t (&bits)[2], std::uint64_t ink) {
+#if defined(__GNUC__)
+  using Pair [[gnu::vector_size(16)]] = std::uint64_t;
+  Pair pixels;
+  Pair mask;
+  std::memcpy(&pixels, pixel, 16);
+  std::memcpy(&mask, bits, 16);
+  const Pair inks = {ink, ink};
+  pixels = (pixels & ~mask) | (inks & mask);
+  std::memcpy(pixel, &pixels, 16);
+#else
+  BlendBits(pixel, bits[0], ink);
+  BlendBits(pixel + 8, bits[1], ink);
+#endif
+}
+
 inline void BlendWord(std::uint8_t* pixel, const std::uint8_t* mask, std::uint64_t ink) {
   std::uint64_t bits;
   std::memcpy(&bits, mask, 8);
@@ -401,7 +419,8 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
     box.Include(left + glyph.width - 1, top + glyph.height - 1);
   }
   if (box.left > box.right) return;  // no ink
-  const long long boxWidth = (box.right - box.left + 8) / 8 * 8;
+  constexpr long long kWord = KeptTextLines::kWordBytes;
+  const long long boxWidth = (box.right - box.left + kWord) / kWord * kWord;
   const long long boxHeight = box.bottom - box.top + 1;
   if (boxWidth > KeptTextLines::kMaxWidth || boxHeight > KeptTextLines::kMaxWidth) return;
   KeptTextLines& lines = font.TextLines();
@@ -438,7 +457,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
         const std::uint64_t ink = 0x0101010101010101ULL * colour;
         const KeptTextLines::Word* word = lines.Words(*line);
         const KeptTextLines::Word* const end = word + line->count;
-        for (; word != end; ++word) BlendBits(corner + word->offset, word->mask, ink);
+        for (; word != end; ++word) BlendPair(corner + word->offset, word->mask, ink);
         return;
       }
     }
