@@ -49,7 +49,7 @@ class KeptTextLines {
   };
   static constexpr std::size_t kLines = 512;
   static constexpr std::size_t kProbes = 4;
-  static constexpr std::size_t kWordCapacity = 32768;
+  static constexpr std::size_t kWordCapacity = 16384;
   static constexpr std::size_t kTextCapacity = 32 * 1024;
   // Larger texts are not kept.
   static constexpr int kMaxWidth = 2048;
