@@ -406,6 +406,26 @@ int WalkBand(const BandWalk& walk) {
   return n;
 }
 
+// Sets `length` pixels from `pixels` in each of `rows` rows, `stride` apart, to `fill`, with the
+// stores of `Blocks` 16-pixel blocks written out (Blocks 0: any length); returns `rows`.
+template <int Blocks>
+int FillRows(std::uint8_t* pixels, std::ptrdiff_t stride, int rows, std::size_t length,
+             std::uint8_t fill) {
+  constexpr int kAhead = 8;
+  for (int n = 0; n < rows; ++n, pixels += stride) {
+    if (n + kAhead < rows) {
+      __builtin_prefetch(pixels + kAhead * stride, 1);
+      __builtin_prefetch(pixels + kAhead * stride + length - 1, 1);
+    }
+    if constexpr (Blocks == 0) {
+      FillPixels(pixels, length, fill);
+    } else {
+      FillBlocks<Blocks>(pixels, length, fill);
+    }
+  }
+  return rows;
+}
+
 // Fills the rows next to a filled span straight on in `direction` for as long as each is exactly
 // the same span (free inside, blocked at both ends) — the usual case inside a rectangle — and
 // hands the first row that differs to PushRunsOfRow. The row behind each walked row is the
@@ -586,7 +606,7 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
 
 void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom,
                                 int x, int y, std::uint8_t border, std::uint8_t fill,
-                                bool insideFree) {
+                                bool insideFree, bool upwards) {
   seriesKept_ = false;
   const int width = frame.width;
   std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
@@ -605,16 +625,26 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
     }
   };
   if (insideFree) {
-    // Nothing to look at: every row from the top down.
-    drawSpan(top);
-    std::uint8_t* side = frame.pixels.data() + static_cast<std::ptrdiff_t>(top) * width + left;
+    // Nothing to look at: every row in the order asked for, the outline's rows in the colour of
+    // the inside as one stretch.
+    const int first = upwards ? bottom : top;
+    const std::ptrdiff_t stride = upwards ? -width : width;
+    std::uint8_t* start = frame.pixels.data() + static_cast<std::ptrdiff_t>(first) * width + left;
+    if (fill == border) {
+      WithBlocks(length + 2, [&]<int Blocks>() {
+        return FillRows<Blocks>(start, stride, bottom - top + 1, length + 2, fill);
+      });
+      return;
+    }
+    drawSpan(first);
+    std::uint8_t* side = start;
     for (int n = bottom - top - 1; n > 0; --n) {
-      side += width;
+      side += stride;
       side[0] = border;
       FillPixels(side + 1, length, fill);
       side[right - left] = border;
     }
-    return drawSpan(bottom);
+    return drawSpan(upwards ? top : bottom);
   }
   if (HasBorder(row + left + 1, length, border)) {
     // Not even the seed's row is free inside: the outline, then the fill as usual.
@@ -649,6 +679,16 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
   // rows filled, whose sides are the outline.
   drawOutline();
   FillBeyond(frame, band, border, fill, false);
+}
+
+void FloodFiller::FillBox(host::FrameBuffer& frame, const PixelBox& box, std::uint8_t fill) {
+  seriesKept_ = false;
+  const auto length = static_cast<std::size_t>(box.right - box.left + 1);
+  std::uint8_t* start =
+      frame.pixels.data() + static_cast<std::ptrdiff_t>(box.top) * frame.width + box.left;
+  WithBlocks(length, [&]<int Blocks>() {
+    return FillRows<Blocks>(start, frame.width, box.bottom - box.top + 1, length, fill);
+  });
 }
 
 // Goes on from a band of the area already filled, beside which lies the border colour or the

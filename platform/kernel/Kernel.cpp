@@ -160,7 +160,7 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   // A frame that is blank already (ClearDevice before InitGraph) is only cut or extended with
   // blank pixels; otherwise it is cleared. The memory is reused either way (both keep the
   // capacity), so only a larger mode allocates.
-  if (frameBlank_) {
+  if (knownFrame_.Blank()) {
     frame.pixels.resize(pixels, 0);
   } else {
     frame.pixels.assign(pixels, 0);
@@ -172,7 +172,8 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
     frame.palette = {};
     std::copy(DefaultPalette16().begin(), DefaultPalette16().end(), frame.palette.begin());
   }
-  frameBlank_ = true;
+  knownFrame_.Uniform(0);
+  lastWrittenRow_ = size.height - 1;
   filler_.Prepare(size.width, size.height);
   if (columnMask_.size() < static_cast<std::size_t>(size.width)) {
     columnMask_.assign(static_cast<std::size_t>(size.width), 0);
@@ -216,9 +217,10 @@ void Kernel::CloseGraph() {
 
 void Kernel::ClearDevice() {
   filler_.FrameChanged();
-  if (!frameBlank_) {
+  if (!knownFrame_.Blank()) {
     std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
-    frameBlank_ = true;
+    knownFrame_.Uniform(0);
+    lastWrittenRow_ = screen_.graphics.height - 1;
   }
   if (TextProbe* probe = CurrentTextProbe()) {
     probe->NewScreen(screen_.graphics.width, screen_.graphics.height);
@@ -241,7 +243,7 @@ std::uint8_t Kernel::ColourByte(int colour) const {
 }
 
 Raster Kernel::DrawingRaster() {
-  frameBlank_ = false;
+  knownFrame_.Forget();
   filler_.FrameChanged();
   return Raster(screen_.graphics);
 }
@@ -299,8 +301,19 @@ void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int
 void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
   if (state_.lineThickness != kThickWidth) {
     // The sides are of one colour, so their order does not matter: both columns in one pass.
-    Raster raster = DrawingRaster();
     const std::uint8_t colour = ColourByte(state_.colour);
+    const host::FrameBuffer& frame = screen_.graphics;
+    const PixelBox box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    // An outline wholly on the screen is remembered, for a fill of its inside that follows.
+    const bool onScreen =
+        box.left >= 0 && box.top >= 0 && box.right < frame.width && box.bottom < frame.height;
+    filler_.FrameChanged();
+    if (onScreen) {
+      knownFrame_.Outline(box, colour);
+    } else {
+      knownFrame_.Forget();
+    }
+    Raster raster(screen_.graphics);
     raster.HorizontalSpan(x1, x2, y2, colour);
     raster.VerticalSpanPair(x1, x2, y1, y2, colour);
     raster.HorizontalSpan(x1, x2, y1, colour);
@@ -373,27 +386,43 @@ std::uint8_t Kernel::FillColourByte() const {
 }
 
 void Kernel::FloodFill(int x, int y, int border) {
-  frameBlank_ = false;
-  filler_.Fill(screen_.graphics, x, y, ColourByte(border), FillColourByte());
+  const std::uint8_t borderByte = ColourByte(border);
+  if (const std::optional<PixelBox> inside = knownFrame_.FillableInside(x, y, borderByte)) {
+    // The inside of the rectangle just drawn, on a plain ground: nothing to look at.
+    filler_.FillBox(screen_.graphics, *inside, FillColourByte());
+    knownFrame_.Drawn(*inside);
+    return;
+  }
+  knownFrame_.Forget();
+  filler_.Fill(screen_.graphics, x, y, borderByte, FillColourByte());
 }
 
 void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int seedY, int border) {
   const host::FrameBuffer& frame = screen_.graphics;
-  const int left = std::min(x1, x2);
-  const int right = std::max(x1, x2);
-  const int top = std::min(y1, y2);
-  const int bottom = std::max(y1, y2);
-  if (state_.lineThickness == kThickWidth || ColourByte(state_.colour) != ColourByte(border) ||
-      left < 0 || top < 0 || right >= frame.width || bottom >= frame.height || seedX <= left ||
-      seedX >= right || seedY <= top || seedY >= bottom) {
+  const PixelBox box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  const std::uint8_t borderByte = ColourByte(border);
+  if (state_.lineThickness == kThickWidth || ColourByte(state_.colour) != borderByte ||
+      box.left < 0 || box.top < 0 || box.right >= frame.width || box.bottom >= frame.height ||
+      seedX <= box.left || seedX >= box.right || seedY <= box.top || seedY >= box.bottom) {
     Rectangle(x1, y1, x2, y2);
     return FloodFill(seedX, seedY, border);
   }
-  // On a blank frame no pixel inside has the border colour unless it is 0.
-  const bool insideFree = frameBlank_ && ColourByte(border) != 0;
-  DrawingRaster();
-  filler_.FillRectangle(screen_.graphics, left, top, right, bottom, seedX, seedY,
-                        ColourByte(border), FillColourByte(), insideFree);
+  // The outline is whole and of the border colour, so the fill stays inside it. Where the inside
+  // holds only a ground colour other than the border colour, it need not be looked at.
+  const bool insideFree = knownFrame_.GroundOtherThan(box.Inside(), borderByte);
+  const std::uint8_t fill = FillColourByte();
+  filler_.FrameChanged();
+  const bool upwards = std::abs(lastWrittenRow_ - box.bottom) < std::abs(lastWrittenRow_ - box.top);
+  filler_.FillRectangle(screen_.graphics, box.left, box.top, box.right, box.bottom, seedX, seedY,
+                        borderByte, fill, insideFree, upwards);
+  if (insideFree) lastWrittenRow_ = upwards ? box.top : box.bottom;
+  const bool wholeScreen = box.left == 0 && box.top == 0 && box.right == frame.width - 1 &&
+                           box.bottom == frame.height - 1;
+  if (insideFree && wholeScreen && fill == borderByte) {
+    knownFrame_.Uniform(fill);
+  } else {
+    knownFrame_.Drawn(box);
+  }
 }
 
 void Kernel::SetRGBPalette(int colour, int r, int g, int b) {

@@ -14,6 +14,7 @@
 #include "platform/kernel/DriverImage.h"
 #include "platform/kernel/FloodFill.h"
 #include "platform/kernel/GraphErrors.h"
+#include "platform/kernel/KnownFrame.h"
 #include "platform/kernel/Raster.h"
 #include "platform/kernel/StrokeFont.h"
 #include "platform/kernel/TextStyle.h"
@@ -115,7 +116,7 @@ class Kernel {
   };
 
   void ResetState();
-  // A Raster on the frame for a drawing call; the frame is no longer known to be blank.
+  // A Raster on the frame for a drawing call; what the frame holds is no longer known.
   Raster DrawingRaster();
   void DrawLine(long x1, long y1, long x2, long y2);
   std::uint8_t FillColourByte() const;
@@ -129,9 +130,12 @@ class Kernel {
   int result_ = grOk;
   std::string errorFileName_;
   bool open_ = false;
-  // Set while every pixel is 0 since InitGraph or ClearDevice, so that the ClearDevice that
-  // follows InitGraph in most pictures does not write the frame a second time.
-  bool frameBlank_ = false;
+  // Blank since InitGraph or ClearDevice, so that the ClearDevice that follows InitGraph in most
+  // pictures does not write the frame a second time; then what rectangles and fills drew.
+  KnownFrame knownFrame_;
+  // The row a fill on a plain ground ended at, or the clear's last: the next one starts from
+  // the end of its rectangle nearer to it, whose rows are more likely still in the cache.
+  int lastWrittenRow_ = 0;
   DrawingState state_;
   FloodFiller filler_;
   std::vector<std::uint8_t> columnMask_;  // VerticalLineGroups' scratch row
