@@ -630,6 +630,12 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
     const int first = upwards ? bottom : top;
     const std::ptrdiff_t stride = upwards ? -width : width;
     std::uint8_t* start = frame.pixels.data() + static_cast<std::ptrdiff_t>(first) * width + left;
+    if (fill == border && left == 0 && right == width - 1) {
+      // Whole rows: one stretch.
+      std::memset(frame.pixels.data() + static_cast<std::ptrdiff_t>(top) * width, fill,
+                  static_cast<std::size_t>(bottom - top + 1) * static_cast<std::size_t>(width));
+      return;
+    }
     if (fill == border) {
       WithBlocks(length + 2, [&]<int Blocks>() {
         return FillRows<Blocks>(start, stride, bottom - top + 1, length + 2, fill);
@@ -681,14 +687,31 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
   FillBeyond(frame, band, border, fill, false);
 }
 
-void FloodFiller::FillBox(host::FrameBuffer& frame, const PixelBox& box, std::uint8_t fill) {
+void FloodFiller::FillInsideOutline(host::FrameBuffer& frame, const PixelBox& outline,
+                                    std::uint8_t border, std::uint8_t fill) {
   seriesKept_ = false;
-  const auto length = static_cast<std::size_t>(box.right - box.left + 1);
+  const PixelBox inside = outline.Inside();
+  const int width = frame.width;
   std::uint8_t* start =
-      frame.pixels.data() + static_cast<std::ptrdiff_t>(box.top) * frame.width + box.left;
-  WithBlocks(length, [&]<int Blocks>() {
-    return FillRows<Blocks>(start, frame.width, box.bottom - box.top + 1, length, fill);
-  });
+      frame.pixels.data() + static_cast<std::ptrdiff_t>(inside.top) * width + inside.left;
+  const auto length = static_cast<std::size_t>(inside.right - inside.left + 1);
+  const int rows = inside.bottom - inside.top + 1;
+  if (outline.left == 0 && outline.right == width - 1) {
+    // Across the screen the rows and the sides between them are one stretch: one write, then
+    // the sides between the rows set again.
+    const std::size_t stretch =
+        static_cast<std::size_t>(rows - 1) * static_cast<std::size_t>(width) + length;
+    std::memset(start, fill, stretch);
+    if (fill == border) return;
+    std::uint8_t* rightSide = start + length;
+    for (int n = rows - 1; n > 0; --n, rightSide += width) {
+      rightSide[0] = border;
+      rightSide[1] = border;
+    }
+    return;
+  }
+  WithBlocks(length,
+             [&]<int Blocks>() { return FillRows<Blocks>(start, width, rows, length, fill); });
 }
 
 // Goes on from a band of the area already filled, beside which lies the border colour or the

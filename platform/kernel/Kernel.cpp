@@ -387,10 +387,10 @@ std::uint8_t Kernel::FillColourByte() const {
 
 void Kernel::FloodFill(int x, int y, int border) {
   const std::uint8_t borderByte = ColourByte(border);
-  if (const std::optional<PixelBox> inside = knownFrame_.FillableInside(x, y, borderByte)) {
+  if (const std::optional<PixelBox> outline = knownFrame_.FillableOutline(x, y, borderByte)) {
     // The inside of the rectangle just drawn, on a plain ground: nothing to look at.
-    filler_.FillBox(screen_.graphics, *inside, FillColourByte());
-    knownFrame_.Drawn(*inside);
+    filler_.FillInsideOutline(screen_.graphics, *outline, borderByte, FillColourByte());
+    knownFrame_.Drawn(*outline);
     return;
   }
   knownFrame_.Forget();

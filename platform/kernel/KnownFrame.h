@@ -64,10 +64,10 @@ class KnownFrame {
     KeepOutlineAsDrawn();
     if (known_) outline_ = {box, colour};
   }
-  // The inside of the kept outline where a fill from (x, y) up to `border` covers exactly it:
-  // the outline has the border colour, the seed lies strictly inside and every pixel inside has
-  // the ground colour, which is not the border colour.
-  std::optional<PixelBox> FillableInside(int x, int y, std::uint8_t border) const {
+  // The kept outline where a fill from (x, y) up to `border` covers exactly its inside: the
+  // outline has the border colour, the seed lies strictly inside and every pixel inside has the
+  // ground colour, which is not the border colour.
+  std::optional<PixelBox> FillableOutline(int x, int y, std::uint8_t border) const {
     if (!known_ || !outline_ || outline_->colour != border || ground_ == border) {
       return std::nullopt;
     }
@@ -76,7 +76,7 @@ class KnownFrame {
         y > inside.bottom || drawn_.Meets(inside)) {
       return std::nullopt;
     }
-    return inside;
+    return outline_->box;
   }
 
  private:
