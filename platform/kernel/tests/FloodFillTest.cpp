@@ -313,6 +313,134 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
   }
 }
 
+// Rectangles and fills on a plain ground (a cleared screen, a field across it, bars beside each
+// other) are written without reading the frame: each sequence must leave the pixels of the same
+// calls on a kernel that knows nothing of its frame (a pixel set to what it holds before every
+// call makes it forget).
+TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
+  using Step = void (*)(Kernel&);
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  // A rectangle and its inside in one colour, as the pictures paint their fields.
+  const auto field = [](Kernel& k, int x1, int y1, int x2, int y2, int colour, int seedX,
+                        int seedY) {
+    k.SetColor(colour);
+    k.SetFillStyle(kSolidFill, colour);
+    k.RectangleAndFill(x1, y1, x2, y2, seedX, seedY, colour);
+  };
+  static constexpr auto kField = field;
+  const auto outline = [](Kernel& k, int x1, int y1, int x2, int y2, int colour) {
+    k.SetColor(colour);
+    k.Rectangle(x1, y1, x2, y2);
+  };
+  static constexpr auto kOutline = outline;
+  const auto fill = [](Kernel& k, int x, int y, int border, int colour) {
+    k.SetFillStyle(kSolidFill, colour);
+    k.FloodFill(x, y, border);
+  };
+  static constexpr auto kFill = fill;
+  const Case cases[] = {
+      {"bars beside each other", {[](Kernel& k) {
+         for (int b = 0; b < 15; ++b) kField(k, 40 * b, 0, 40 * b + 40, 479, b + 1, 40 * b + 2, 3);
+       }}},
+      {"a bar over a bar of its colour",
+       {[](Kernel& k) { kField(k, 100, 0, 200, 479, 4, 150, 3); },
+        [](Kernel& k) { kField(k, 150, 0, 250, 479, 4, 160, 3); }}},
+      {"bars on a field across the screen",
+       {[](Kernel& k) { kField(k, 0, 0, 639, 479, 15, 1, 1); },
+        [](Kernel& k) { kField(k, 80, 0, 160, 479, 14, 82, 3); },
+        [](Kernel& k) { kField(k, 160, 0, 240, 479, 9, 162, 3); }}},
+      {"a rectangle in the ground's colour, filled in another",
+       {[](Kernel& k) { kField(k, 0, 0, 639, 479, 15, 1, 1); },
+        [](Kernel& k) {
+          k.SetColor(15), k.SetFillStyle(kSolidFill, 4),
+              k.RectangleAndFill(100, 100, 200, 200, 150, 150, 15);
+        }}},
+      {"a field across the screen filled in another colour, then one in that colour",
+       {[](Kernel& k) {
+          k.SetColor(12), k.SetFillStyle(kSolidFill, 4),
+              k.RectangleAndFill(0, 0, 639, 479, 1, 1, 12);
+        },
+        [](Kernel& k) { kField(k, 100, 100, 200, 200, 4, 150, 150); },
+        [](Kernel& k) { kField(k, 300, 100, 400, 200, 12, 350, 150); }}},
+      {"bands across the screen, the second over the first",
+       {[](Kernel& k) { kField(k, 0, 100, 639, 200, 5, 10, 150); },
+        [](Kernel& k) { kField(k, 0, 150, 639, 300, 5, 10, 250); }}},
+      {"outline and inside in two colours, near the bottom and near the top",
+       {[](Kernel& k) {
+          k.SetColor(12), k.SetFillStyle(kSolidFill, 4),
+              k.RectangleAndFill(300, 100, 400, 470, 350, 300, 12);
+        },
+        [](Kernel& k) {
+          k.SetColor(11), k.SetFillStyle(kSolidFill, 3),
+              k.RectangleAndFill(420, 2, 500, 300, 450, 100, 11);
+        }}},
+      {"a rectangle and its inside",
+       {[](Kernel& k) { kOutline(k, 50, 50, 300, 200, 15); },
+        [](Kernel& k) { kFill(k, 60, 60, 15, 4); }}},
+      {"a rectangle across the screen and its inside in another colour",
+       {[](Kernel& k) { kOutline(k, 0, 0, 639, 199, 15); },
+        [](Kernel& k) { kFill(k, 1, 1, 15, 7); }}},
+      {"the whole screen's rectangle and its inside in its colour",
+       {[](Kernel& k) { kOutline(k, 0, 0, 639, 479, 15); },
+        [](Kernel& k) { kFill(k, 300, 300, 15, 15); }}},
+      {"the seed outside the rectangle",
+       {[](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { kFill(k, 50, 50, 15, 4); }}},
+      {"a border other than the rectangle's",
+       {[](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { kFill(k, 150, 150, 9, 4); }}},
+      {"a rectangle around a field of its colour",
+       {[](Kernel& k) { kField(k, 150, 150, 170, 170, 15, 160, 160); },
+        [](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { kFill(k, 120, 120, 15, 4); }}},
+      {"two rectangles crossing",
+       {[](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { kOutline(k, 150, 50, 250, 150, 15); },
+        [](Kernel& k) { kFill(k, 220, 120, 15, 4); }}},
+      {"a rectangle in the colour of the ground",
+       {[](Kernel& k) { kField(k, 0, 0, 639, 479, 15, 1, 1); },
+        [](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { kFill(k, 150, 150, 15, 4); }}},
+      {"the screen cleared between",
+       {[](Kernel& k) { kField(k, 0, 0, 639, 479, 15, 1, 1); }, [](Kernel& k) { k.ClearDevice(); },
+        [](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { kFill(k, 150, 150, 15, 4); }}},
+      {"a line inside after the rectangle",
+       {[](Kernel& k) { kOutline(k, 100, 100, 200, 200, 15); },
+        [](Kernel& k) { k.Line(101, 150, 199, 150); },
+        [](Kernel& k) { kFill(k, 150, 120, 15, 4); }}},
+      {"a rectangle off the screen",
+       {[](Kernel& k) { kOutline(k, -5, 100, 200, 200, 15); },
+        [](Kernel& k) { kFill(k, 150, 150, 15, 4); }}},
+      {"a thick rectangle",
+       {[](Kernel& k) {
+          k.SetLineStyle(kSolidLine, 0xFFFF, kThickWidth), kOutline(k, 100, 100, 200, 200, 15);
+        },
+        [](Kernel& k) { kFill(k, 150, 150, 15, 4); }}},
+  };
+  host::Screen knowingNothingScreen;
+  host::testing::FakeHost knowingNothingHost;
+  Kernel knowingNothing{knowingNothingScreen, knowingNothingHost};
+  for (const Case& c : cases) {
+    for (Kernel* k : {&kernel, &knowingNothing}) {
+      k->InstallUserDriver(Oak16Driver().name, [] { return std::int16_t{4}; });
+      k->RegisterBGIdriver(Oak16Driver());
+      std::int16_t driver = 0;
+      std::int16_t mode = 0;
+      k->InitGraph(driver, mode, "");
+    }
+    for (const Step step : c.steps) {
+      step(kernel);
+      knowingNothing.PutPixel(0, 0, knowingNothing.GetPixel(0, 0));
+      step(knowingNothing);
+    }
+    EXPECT_EQ(kernel.Frame().pixels, knowingNothing.Frame().pixels) << c.what;
+  }
+}
+
 // A fill in other colours that takes a rectangle ends the series too: here it takes away the
 // small box's outline, so the area around, filled before, now reaches into the box.
 TEST_F(Fill, AFillOfOtherColoursInARectangleEndsTheSeries) {
