@@ -408,8 +408,10 @@ void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int see
     return FloodFill(seedX, seedY, border);
   }
   // The outline is whole and of the border colour, so the fill stays inside it. Where the inside
-  // holds only a ground colour other than the border colour, it need not be looked at.
-  const bool insideFree = knownFrame_.GroundOtherThan(box.Inside(), borderByte);
+  // holds only a ground colour other than the border colour, it need not be looked at; where
+  // outline and inside hold only the border colour, nothing changes.
+  if (knownFrame_.GroundOf(box) == borderByte) return filler_.FrameChanged();
+  const bool insideFree = knownFrame_.GroundOf(box.Inside()).value_or(borderByte) != borderByte;
   const std::uint8_t fill = FillColourByte();
   filler_.FrameChanged();
   const bool upwards = std::abs(lastWrittenRow_ - box.bottom) < std::abs(lastWrittenRow_ - box.top);

@@ -49,10 +49,12 @@ class KnownFrame {
   }
   bool Blank() const { return known_ && ground_ == 0 && drawn_.Empty() && !outline_; }
 
-  // Whether every pixel of `box` has the ground colour and that is not `colour`.
-  bool GroundOtherThan(const PixelBox& box, std::uint8_t colour) const {
-    return known_ && ground_ != colour && !drawn_.Meets(box) &&
-           !(outline_ && outline_->box.Meets(box));
+  // The ground colour where every pixel of `box` has it.
+  std::optional<std::uint8_t> GroundOf(const PixelBox& box) const {
+    if (!known_ || drawn_.Meets(box) || (outline_ && outline_->box.Meets(box))) {
+      return std::nullopt;
+    }
+    return ground_;
   }
   // The pixels of `box` may have changed.
   void Drawn(const PixelBox& box) {

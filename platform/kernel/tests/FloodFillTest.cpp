@@ -377,6 +377,16 @@ TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
           k.SetColor(11), k.SetFillStyle(kSolidFill, 3),
               k.RectangleAndFill(420, 2, 500, 300, 450, 100, 11);
         }}},
+      {"a field in the colour of the ground, then one around a field",
+       {[](Kernel& k) {
+          k.SetColor(0), k.SetFillStyle(kSolidFill, 9),
+              k.RectangleAndFill(10, 10, 90, 90, 50, 50, 0);
+        },
+        [](Kernel& k) { kField(k, 100, 100, 200, 200, 4, 150, 150); },
+        [](Kernel& k) {
+          k.SetColor(0), k.SetFillStyle(kSolidFill, 9),
+              k.RectangleAndFill(50, 50, 300, 300, 150, 150, 0);
+        }}},
       {"a rectangle and its inside",
        {[](Kernel& k) { kOutline(k, 50, 50, 300, 200, 15); },
         [](Kernel& k) { kFill(k, 60, 60, 15, 4); }}},
