@@ -289,6 +289,21 @@ struct StraightWalk {
   std::uint8_t fill;
 };
 
+// Fills the `length` pixels at `p` unless one of them has the border colour (false then),
+// with the loads and stores of `Blocks` 16-pixel blocks written out (Blocks 0: any length).
+template <int Blocks>
+[[gnu::always_inline]] inline bool FillRowWithoutBorder(std::uint8_t* p, std::size_t length,
+                                                        std::uint8_t border, std::uint8_t fill) {
+  if constexpr (Blocks == 0) {
+    if (HasBorder(p, length, border)) return false;
+    FillPixels(p, length, fill);
+  } else {
+    if (HasBorderInBlocks<Blocks>(p, length, border)) return false;
+    FillBlocks<Blocks>(p, length, fill);
+  }
+  return true;
+}
+
 // Fills the rows after the start row for as long as each is free inside the span and blocked
 // just outside it, with the border test and the fill of `Blocks` 16-pixel blocks written out
 // (Blocks 0: any length); returns how many rows it filled. A done pixel in a border-free
@@ -324,13 +339,7 @@ int WalkStraight(const StraightWalk& walk) {
     if ((*leftDone & leftBit) != 0) break;
     if (!leftEdge && pixels[-1] != border && (*outerLeftDone & outerLeftBit) == 0) break;
     if (!rightEdge && pixels[length] != border && (*outerRightDone & outerRightBit) == 0) break;
-    if constexpr (Blocks == 0) {
-      if (HasBorder(pixels, length, border)) break;
-      FillPixels(pixels, length, fill);
-    } else {
-      if (HasBorderInBlocks<Blocks>(pixels, length, border)) break;
-      FillBlocks<Blocks>(pixels, length, fill);
-    }
+    if (!FillRowWithoutBorder<Blocks>(pixels, length, border, fill)) break;
     *leftDone |= leftMask;
     *rightDone |= rightMask;
   }
@@ -395,13 +404,7 @@ int WalkBand(const BandWalk& walk) {
       if (!leftEdge && pixels[-1] != border) break;
       if (!rightEdge && pixels[length] != border) break;
     }
-    if constexpr (Blocks == 0) {
-      if (HasBorder(pixels, length, border)) break;
-      FillPixels(pixels, length, fill);
-    } else {
-      if (HasBorderInBlocks<Blocks>(pixels, length, border)) break;
-      FillBlocks<Blocks>(pixels, length, fill);
-    }
+    if (!FillRowWithoutBorder<Blocks>(pixels, length, border, fill)) break;
   }
   return n;
 }
