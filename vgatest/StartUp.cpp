@@ -8,13 +8,17 @@ namespace vgatest {
 void VgaTest::Run() {
   RequestedMode = 4;
   StartPictureShown = 0;
-  if (RegisterBGIfont(graphics::SansSerifFontImage()) < 0) FontError("SansSerif");
-  if (RegisterBGIfont(graphics::SmallFontImage()) < 0) FontError("Small");
-  if (RegisterBGIfont(graphics::EuroFontImage()) < 0) FontError("Euro");
+  RegisterFonts();
   OpenGraphics(RequestedMode);
   StartPicture();
   KeyLoop();
   ExitProgram(0);
+}
+
+void VgaTest::RegisterFonts() {
+  if (RegisterBGIfont(graphics::SansSerifFontImage()) < 0) FontError("SansSerif");
+  if (RegisterBGIfont(graphics::SmallFontImage()) < 0) FontError("Small");
+  if (RegisterBGIfont(graphics::EuroFontImage()) < 0) FontError("Euro");
 }
 
 void VgaTest::OpenGraphics(std::int16_t mode) {

@@ -22,6 +22,8 @@ class VgaTest : public graphics::GraphicsProgram {
   [[noreturn]] void Run();
 
   // Start-up, graphics opening and key loop
+  // Registers the program's three stroked fonts, as its start does (a failure ends the run).
+  void RegisterFonts();
   void OpenGraphics(std::int16_t mode);
   std::int16_t DetectMode() const { return PictureMode; }
   [[noreturn]] void FontError(std::string_view name);

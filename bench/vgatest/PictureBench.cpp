@@ -16,11 +16,7 @@ namespace {
 // The program on a kernel and console of its own, with its fonts registered as at the start.
 // Without a key script the running pictures end after one pass, when they ask for a key.
 struct Program {
-  Program() {
-    kernel.RegisterBGIfont(graphics::SansSerifFontImage());
-    kernel.RegisterBGIfont(graphics::SmallFontImage());
-    kernel.RegisterBGIfont(graphics::EuroFontImage());
-  }
+  Program() { program.RegisterFonts(); }
   void Draw(void (vgatest::VgaTest::*picture)()) {
     try {
       (program.*picture)();

@@ -18,11 +18,7 @@ namespace {
 class NoEcho : public std::streambuf {};
 
 struct Program {
-  Program() {
-    kernel.RegisterBGIfont(graphics::SansSerifFontImage());
-    kernel.RegisterBGIfont(graphics::SmallFontImage());
-    kernel.RegisterBGIfont(graphics::EuroFontImage());
-  }
+  Program() { program.RegisterFonts(); }
   void Draw(void (vgatest::VgaTest::*picture)()) {
     try {
       (program.*picture)();

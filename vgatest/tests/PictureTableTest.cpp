@@ -16,10 +16,8 @@ namespace {
 // The program start up to the start picture, then the row's picture called directly.
 launcher::RunResult DrawDirectly(const PictureRow& row, Build build) {
   return launcher::RunHeadless({}, [&](kernel::Kernel& kernel, console::Console& console) {
-    kernel.RegisterBGIfont(graphics::SansSerifFontImage());
-    kernel.RegisterBGIfont(graphics::SmallFontImage());
-    kernel.RegisterBGIfont(graphics::EuroFontImage());
     VgaTest program(kernel, console, TextsOf(build));
+    program.RegisterFonts();
     program.OpenGraphics(4);
     program.StartPicture();
     (program.*row.picture)();
