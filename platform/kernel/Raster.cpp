@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KERNEL_WIDE_BLEND 1
+#endif
 
 namespace kernel {
 namespace {
@@ -41,6 +45,48 @@ void BlendRow(std::uint8_t* row, const std::uint8_t* mask, std::size_t count, st
   for (; i < count; ++i) {
     if (mask[i] != 0) row[i] = colour;
   }
+}
+
+// The same for `rows` rows `stride` apart, on processors with 32-byte vectors when there are
+// at least 32 pixels: half the loads, blends and stores of the 16-byte blocks.
+#if defined(KERNEL_WIDE_BLEND)
+__attribute__((target("avx2"))) void BlendRowsWide(std::uint8_t* row, std::size_t rows,
+                                                   std::size_t stride, const std::uint8_t* mask,
+                                                   std::size_t count, std::uint8_t colour) {
+  const __m256i c = _mm256_set1_epi8(static_cast<char>(colour));
+  const std::size_t lastAt = count - 32;
+  const auto* const lastMask = reinterpret_cast<const __m256i*>(mask + lastAt);
+  for (; rows > 0; --rows, row += stride) {
+    // As in BlendRow: the overlapping last block is read before the stores before it.
+    const __m256i last =
+        _mm256_blendv_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + lastAt)), c,
+                           _mm256_loadu_si256(lastMask));
+    for (std::size_t i = 0; i < lastAt; i += 32) {
+      auto* const at = reinterpret_cast<__m256i*>(row + i);
+      const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
+      _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), c, m));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + lastAt), last);
+  }
+}
+
+bool WideBlendAvailable() {
+  static const bool available = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return available;
+}
+#endif
+
+void BlendRows(std::uint8_t* row, std::size_t rows, std::size_t stride, const std::uint8_t* mask,
+               std::size_t count, std::uint8_t colour) {
+#if defined(KERNEL_WIDE_BLEND)
+  if (count >= 32 && WideBlendAvailable()) {
+    return BlendRowsWide(row, rows, stride, mask, count, colour);
+  }
+#endif
+  for (; rows > 0; --rows, row += stride) BlendRow(row, mask, count, colour);
 }
 
 }  // namespace
@@ -123,19 +169,19 @@ void Raster::ColumnGroups(long long firstX, long long lit, long long period, lon
     return;
   }
 
+  // Each group's stretch of the mask by SetPixels: a byte loop here became a memset call per
+  // group, which cost more than blending the rows of a short burst.
   std::memset(mask.data(), 0, count);
   for (long long g = firstGroup; g < groups; ++g) {
     const long long groupStart = firstX + period * g;
     if (groupStart > right) break;
-    for (long long x = std::max(groupStart, left); x <= std::min(groupStart + lit - 1, right);
-         ++x) {
-      mask[static_cast<std::size_t>(x - left)] = 0xFF;
+    const long long from = std::max(groupStart, left);
+    const long long to = std::min(groupStart + lit - 1, right);
+    if (from <= to) {
+      SetPixels(mask.data() + (from - left), static_cast<std::size_t>(to - from + 1), 0xFF);
     }
   }
-  std::uint8_t* row = start;
-  for (std::size_t n = rows; n > 0; --n, row += stride) {
-    BlendRow(row, mask.data(), count, colour);
-  }
+  BlendRows(start, rows, stride, mask.data(), count, colour);
 }
 
 // Steps first..last of a line: the major coordinate moves one pixel a step, the minor one
