@@ -119,14 +119,21 @@ void Raster::VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t c
   const long top = std::max(0L, std::min(y1, y2));
   const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
   if (top > bottom) return;
-  // Upwards, so that the top rows are the freshest in the cache for a fill that follows.
+  // Down the rows, which stores faster than up them where x2 shares a cache line with x1 of the
+  // row below (the screen's outer columns); the top rows last, so that they are the freshest in
+  // the cache for a fill that follows.
+  constexpr long kTopRowsLast = 32;
+  const long head = std::min(kTopRowsLast, bottom - top + 1);
   const std::size_t stride = Stride();
-  std::uint8_t* pixel = Row(static_cast<int>(bottom)) + x1;
   const std::ptrdiff_t apart = x2 - x1;
-  for (long n = bottom - top + 1; n > 0; --n, pixel -= stride) {
-    pixel[0] = colour;
-    pixel[apart] = colour;
-  }
+  const auto setRows = [&](std::uint8_t* pixel, long rows) {
+    for (; rows > 0; --rows, pixel += stride) {
+      pixel[0] = colour;
+      pixel[apart] = colour;
+    }
+  };
+  setRows(Row(static_cast<int>(top + head)) + x1, bottom - top + 1 - head);
+  setRows(Row(static_cast<int>(top)) + x1, head);
 }
 
 void Raster::ColumnGroups(long long firstX, long long lit, long long period, long long groups,
