@@ -75,12 +75,13 @@ TEST_F(Drawing, RectangleCornersInAnyOrderDrawTheSameOutline) {
 
 TEST_F(Drawing, ARectangleIsItsFourSidesDrawnAsLinesWhereverItIsClipped) {
   Open640x480();
-  // Inside; a side beyond each edge; both sides beyond; a single column or row; reversed.
+  // Inside; a side beyond each edge; both sides beyond; a single column or row; reversed; as
+  // high as the rows the columns draw last (32) and one more, and fewer.
   for (auto [x1, y1, x2, y2] :
        {std::tuple{10, 20, 300, 400}, std::tuple{-5, 20, 300, 400}, std::tuple{10, 20, 700, 400},
         std::tuple{-5, -9, 900, 600}, std::tuple{-50, 20, -5, 400}, std::tuple{100, 20, 100, 400},
-        std::tuple{10, 50, 300, 50}, std::tuple{639, 479, 0, 0},
-        std::tuple{INT_MIN, 3, INT_MAX, 5}}) {
+        std::tuple{10, 50, 300, 50}, std::tuple{639, 479, 0, 0}, std::tuple{INT_MIN, 3, INT_MAX, 5},
+        std::tuple{0, 448, 639, 479}, std::tuple{0, 0, 639, 32}, std::tuple{3, 40, 9, 30}}) {
     kernel.ClearDevice();
     kernel.Line(x1, y1, x2, y1);
     kernel.Line(x2, y1, x2, y2);
