@@ -302,20 +302,20 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
     int firstX, lit, period, groups, y, dy, thickness;
   };
   // The cases after the thick one blend rows of 11, 18 and 33 pixels (byte by byte, one
-  // 16-pixel block and its overlap, one 32-pixel block and its overlap) and groups wider than 16
-  // across the left edge. The last three are lines far apart, set pixel by pixel: a grid, and
-  // groups across the left and the right edge.
+  // 16-pixel block and its overlap, one 32-pixel block and its overlap), groups wider than 16
+  // across the left edge and a period longer than the row left on the screen. The last three
+  // are lines far apart, set pixel by pixel: a grid, and groups across the left and the right edge.
   const Case cases[] = {
-      {1, 5, 10, 21, 0, 479, kNormalWidth},     {511, 1, 2, 65, 0, 479, kNormalWidth},
-      {-30, 3, 7, 200, 400, 200, kNormalWidth}, {600, 4, 9, 30, -50, 90, kNormalWidth},
-      {20, 9, 4, 12, 300, -120, kNormalWidth},  {5, 2, 6, 10, 100, 0, kNormalWidth},
-      {-900, 2, 3, 5, 10, 10, kNormalWidth},    {700, 1, 1, 5, 10, 10, kNormalWidth},
-      {10, 3, 8, 6, 50, 60, kThickWidth},       {100, 2, 3, 4, 10, 20, kNormalWidth},
-      {200, 3, 5, 4, 30, -20, kNormalWidth},    {300, 5, 7, 5, 5, 40, kNormalWidth},
-      {-10, 24, 50, 13, 60, 30, kNormalWidth},  {639, 1, 36, 1, 479, 0, kNormalWidth},
-      {3, 0, 8, 6, 50, 60, kNormalWidth},       {3, 2, 8, 0, 50, 60, kNormalWidth},
-      {32, 1, 36, 17, 1, 478, kNormalWidth},    {-46, 2, 45, 20, 470, -500, kNormalWidth},
-      {39, 2, 40, 16, 200, 400, kNormalWidth},
+      {1, 5, 10, 21, 0, 479, kNormalWidth},      {511, 1, 2, 65, 0, 479, kNormalWidth},
+      {-30, 3, 7, 200, 400, 200, kNormalWidth},  {600, 4, 9, 30, -50, 90, kNormalWidth},
+      {20, 9, 4, 12, 300, -120, kNormalWidth},   {5, 2, 6, 10, 100, 0, kNormalWidth},
+      {-900, 2, 3, 5, 10, 10, kNormalWidth},     {700, 1, 1, 5, 10, 10, kNormalWidth},
+      {10, 3, 8, 6, 50, 60, kThickWidth},        {100, 2, 3, 4, 10, 20, kNormalWidth},
+      {200, 3, 5, 4, 30, -20, kNormalWidth},     {300, 5, 7, 5, 5, 40, kNormalWidth},
+      {-10, 24, 50, 13, 60, 30, kNormalWidth},   {600, 20, 100, 3, 0, 50, kNormalWidth},
+      {639, 1, 36, 1, 479, 0, kNormalWidth},     {3, 0, 8, 6, 50, 60, kNormalWidth},
+      {3, 2, 8, 0, 50, 60, kNormalWidth},        {32, 1, 36, 17, 1, 478, kNormalWidth},
+      {-46, 2, 45, 20, 470, -500, kNormalWidth}, {39, 2, 40, 16, 200, 400, kNormalWidth},
   };
   for (Kernel* k : {&kernel, &loopKernel}) {
     k->SetColor(4);
