@@ -475,7 +475,7 @@ void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
 void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
   Raster raster = DrawingRaster();
   DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437,
-           ColourByte(state_.colour));
+           ColourByte(state_.colour), &bitmapTextLines_);
 }
 
 }  // namespace kernel

@@ -14,6 +14,7 @@
 #include "platform/kernel/DriverImage.h"
 #include "platform/kernel/FloodFill.h"
 #include "platform/kernel/GraphErrors.h"
+#include "platform/kernel/KeptTextLines.h"
 #include "platform/kernel/KnownFrame.h"
 #include "platform/kernel/Raster.h"
 #include "platform/kernel/StrokeFont.h"
@@ -127,6 +128,8 @@ class Kernel {
   host::Host& host_;
   std::vector<InstalledDriver> drivers_;
   std::array<std::optional<StrokeFont>, 11> fonts_;
+  // The whole texts of the 8 x 8 font drawn before (the stroked fonts keep their own).
+  KeptTextLines bitmapTextLines_;
   int result_ = grOk;
   std::string errorFileName_;
   bool open_ = false;

@@ -267,6 +267,26 @@ void BlendMask(std::uint8_t* row, std::ptrdiff_t pitch, const std::uint8_t* mask
   }
 }
 
+// Writes the words of a kept text started at (x, y) where its box lies wholly on the screen;
+// false where it does not, and nothing is written.
+bool WriteKeptLine(Raster& raster, const KeptTextLines& lines, const KeptTextLines::Line& line,
+                   int x, int y, std::uint8_t colour) {
+  const std::ptrdiff_t pitch = raster.Width();
+  const long long left = static_cast<long long>(x) + line.left;
+  const long long top = static_cast<long long>(y) + line.top;
+  if (left < 0 || left + line.width > pitch || top < 0 || top + line.height > raster.Height()) {
+    return false;
+  }
+  // Locals: the byte stores may alias the raster's members.
+  std::uint8_t* const corner =
+      raster.Row(0) + static_cast<std::ptrdiff_t>(top) * pitch + static_cast<std::ptrdiff_t>(left);
+  const std::uint64_t ink = 0x0101010101010101ULL * colour;
+  const KeptTextLines::Word* word = lines.Words(line);
+  const KeptTextLines::Word* const end = word + line.count;
+  for (; word != end; ++word) BlendPair(corner + word->offset, word->mask, ink);
+  return true;
+}
+
 // Integer division by a fixed divisor of at least 2 as a multiplication where the dividend and
 // divisor fit 32 bits (exact there: with m = ceil(2^64 / d) = (2^64 + e) / d, e < d, the error
 // n * e / 2^64 stays below 1 and cannot carry the quotient past the next whole number), and as
@@ -444,24 +464,9 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
       turned};
   const std::ptrdiff_t pitch = raster.Width();
   TextProbe* const probe = CurrentTextProbe();
-  if (!probe) {
-    const KeptTextLines& lines = font.TextLines();
-    if (const KeptTextLines::Line* line = lines.Find(lineStyle, pitch, text)) {
-      const long long left = static_cast<long long>(x) + line->left;
-      const long long top = static_cast<long long>(y) + line->top;
-      if (left >= 0 && left + line->width <= pitch && top >= 0 &&
-          top + line->height <= raster.Height()) {
-        // Locals: the byte stores may alias the raster's members.
-        std::uint8_t* const corner = raster.Row(0) + static_cast<std::ptrdiff_t>(top) * pitch +
-                                     static_cast<std::ptrdiff_t>(left);
-        const std::uint64_t ink = 0x0101010101010101ULL * colour;
-        const KeptTextLines::Word* word = lines.Words(*line);
-        const KeptTextLines::Word* const end = word + line->count;
-        for (; word != end; ++word) BlendPair(corner + word->offset, word->mask, ink);
-        return;
-      }
-    }
-  }
+  const KeptTextLines::Line* const line =
+      probe ? nullptr : font.TextLines().Find(lineStyle, pitch, text);
+  if (line && WriteKeptLine(raster, font.TextLines(), *line, x, y, colour)) return;
   const StrokeScale scale(style, font);
   const GlyphRunCache::Scale key{{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
                                   scale.downNum, scale.downDen, scale.ascent},
@@ -469,9 +474,7 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
   const std::size_t slot = font.RunCache().SlotFor(key);
   DrawGlyphs(raster, style, font, scale, place, slot, text, colour, probe);
-  if (!probe && !font.TextLines().Find(lineStyle, pitch, text)) {
-    KeepLine(style, font, scale, place, slot, lineStyle, pitch, text);
-  }
+  if (!probe && !line) KeepLine(style, font, scale, place, slot, lineStyle, pitch, text);
 }
 
 // Draws one 8 x 8 glyph whose cell starts `start` pixels along the line.
@@ -505,14 +508,13 @@ constexpr std::array<CellRowMask, 256> CellRowMasks() {
 }
 constexpr std::array<CellRowMask, 256> kCellRowMasks = CellRowMasks();
 
-void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
-                    std::uint8_t colour) {
+void DrawBitmapGlyphs(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
+                      std::uint8_t colour, TextProbe* probe) {
   const long long n = BitmapScale(style);
   const long long cell = kCellSize * n;
   const bool turned = style.direction == kVerticalText;
   // The unturned text covers pixels 0 to width - 1 along its line.
   const Placement place{x, y, turned, static_cast<long long>(text.size()) * cell - 1};
-  TextProbe* probe = CurrentTextProbe();
   // Size 1 across the screen: each cell row is one word written through its mask.
   const bool wordRows = n == 1 && !turned && y >= 0 && y + kCellSize <= raster.Height();
   const auto cells = fonts::Bitmap8x8();
@@ -544,6 +546,38 @@ void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::s
   }
 }
 
+// The 8 x 8 font's texts are kept whole as the stroked fonts' are (`lines` null: not kept). A
+// text's pixels lie in its cells from its start point right (turned: down) and depend only on
+// its characters, its size and its direction.
+void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
+                    std::uint8_t colour, KeptTextLines* lines) {
+  TextProbe* const probe = CurrentTextProbe();
+  if (!lines || probe) {
+    DrawBitmapGlyphs(raster, style, x, y, text, colour, probe);
+    return;
+  }
+  const int n = BitmapScale(style);
+  const bool turned = style.direction == kVerticalText;
+  const KeptTextLines::Style lineStyle{{n, 0, 0, 0, 0}, turned};
+  const std::ptrdiff_t pitch = raster.Width();
+  const KeptTextLines::Line* line = lines->Find(lineStyle, pitch, text);
+  if (line && WriteKeptLine(raster, *lines, *line, x, y, colour)) return;
+  DrawBitmapGlyphs(raster, style, x, y, text, colour, nullptr);
+  if (line || text.empty()) return;
+  constexpr long long kWord = KeptTextLines::kWordBytes;
+  const long long along = static_cast<long long>(text.size()) * kCellSize * n;
+  const long long across = kCellSize * n;
+  const long long boxWidth = ((turned ? across : along) + kWord - 1) / kWord * kWord;
+  const long long boxHeight = turned ? along : across;
+  if (boxWidth > KeptTextLines::kMaxWidth || boxHeight > KeptTextLines::kMaxWidth) return;
+  host::FrameBuffer* scratch =
+      lines->Scratch(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
+  if (!scratch) return;
+  Raster canvas(*scratch);
+  DrawBitmapGlyphs(canvas, style, 0, 0, text, 1, nullptr);
+  lines->Keep(lineStyle, pitch, text, 0, 0);
+}
+
 }  // namespace
 
 SizeFactor StrokeSizeFactor(int size) {
@@ -552,12 +586,12 @@ SizeFactor StrokeSizeFactor(int size) {
 }
 
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
-              std::string_view cp437, std::uint8_t colour) {
+              std::string_view cp437, std::uint8_t colour, KeptTextLines* bitmapLines) {
   const std::string_view text = CutText(cp437);
   if (font) {
     DrawStrokeText(raster, style, *font, x, y, text, colour);
   } else {
-    DrawBitmapText(raster, style, x, y, text, colour);
+    DrawBitmapText(raster, style, x, y, text, colour, bitmapLines);
   }
 }
 

@@ -169,7 +169,8 @@ class GlyphByGlyph : public TextProbe {
 // A text drawn again is written from the words of the whole text kept the first time. Many more
 // texts than are kept at once, and more words than the store holds (it is dropped several
 // times), drawn a first time and again after all the others, each as glyph by glyph; then a
-// kept text in a frame of another width, and one kept at other sizes.
+// kept text in a frame of another width, and one kept at other sizes. The 8 x 8 font keeps its
+// texts in a store of the kernel's, the stroked fonts each in their own.
 TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
   // Of the top rows, where the texts lie.
   const auto checksum = [](const std::vector<std::uint8_t>& frame) {
@@ -177,25 +178,41 @@ TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
     for (std::size_t i = 0; i < 64 * kWidth; ++i) sum = sum * 31 + frame[i] * (i % 977 + 1);
     return sum;
   };
-  TextKernel text;
   std::vector<std::string> texts;
   for (int i = 0; i < 700; ++i) texts.push_back("Text " + std::to_string(i * 7919));
-  std::vector<std::uint64_t> expected;
-  {
-    const GlyphByGlyph probe;
-    for (const std::string& t : texts) expected.push_back(checksum(text.Draw(2, 0, 7, 3, 5, t)));
+  struct Style {
+    int font, direction, size;
+  };
+  for (const Style style : {Style{2, 0, 7}, Style{0, 0, 1}, Style{0, 0, 2}, Style{0, 1, 1}}) {
+    TextKernel text;
+    const auto draw = [&](const std::string& t) {
+      return checksum(text.Draw(style.font, style.direction, style.size, 3, 5, t));
+    };
+    std::vector<std::uint64_t> expected;
+    {
+      const GlyphByGlyph probe;
+      for (const std::string& t : texts) expected.push_back(draw(t));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      ASSERT_EQ(draw(texts[i]), expected[i]) << texts[i] << " font " << style.font;
+    }
+    // The last first: those kept since the store was last dropped.
+    for (std::size_t i = texts.size(); i-- > 0;) {
+      ASSERT_EQ(draw(texts[i]), expected[i]) << texts[i] << " font " << style.font;
+    }
   }
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    ASSERT_EQ(checksum(text.Draw(2, 0, 7, 3, 5, texts[i])), expected[i]) << texts[i];
+  TextKernel text;
+  for (const Style style : {Style{2, 1, 5}, Style{0, 1, 1}}) {
+    const int font = style.font;
+    text.Open(4);
+    text.Draw(font, 1, style.size, 30, 20, kText);
+    text.Open(1);  // 320 x 200
+    for (const int size : {style.size, style.size + 1}) {
+      EXPECT_EQ(text.Draw(font, 1, size, 30, 20, kText),
+                TextKernel(1).Draw(font, 1, size, 30, 20, kText))
+          << "font " << font << " size " << size;
+    }
   }
-  // The last first: those kept since the store was last dropped.
-  for (std::size_t i = texts.size(); i-- > 0;) {
-    ASSERT_EQ(checksum(text.Draw(2, 0, 7, 3, 5, texts[i])), expected[i]) << texts[i];
-  }
-  text.Draw(2, 1, 5, 30, 20, kText);
-  text.Open(1);  // 320 x 200
-  EXPECT_EQ(text.Draw(2, 1, 5, 30, 20, kText), TextKernel(1).Draw(2, 1, 5, 30, 20, kText));
-  EXPECT_EQ(text.Draw(2, 1, 6, 30, 20, kText), TextKernel(1).Draw(2, 1, 6, 30, 20, kText));
   // Size 0: the user factors.
   const auto userSize = [](TextKernel& k, int multX, int multY) {
     k.kernel.ClearDevice();
