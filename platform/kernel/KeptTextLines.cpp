@@ -28,9 +28,9 @@ std::uint64_t KeptTextLines::Hash(const Style& style, std::ptrdiff_t pitch, std:
   return hash;
 }
 
-bool KeptTextLines::Matches(const Line& line, std::uint64_t hash, const Style& style,
-                            std::ptrdiff_t pitch, std::string_view text) const {
-  return line.used && line.hash == hash && line.pitch == pitch && line.style == style &&
+bool KeptTextLines::Matches(const Line& line, const Style& style, std::ptrdiff_t pitch,
+                            std::string_view text) const {
+  return line.used && line.pitch == pitch && line.style == style &&
          line.textLength == text.size() &&
          std::equal(text.begin(), text.end(), texts_.begin() + line.textFirst);
 }
@@ -38,10 +38,17 @@ bool KeptTextLines::Matches(const Line& line, std::uint64_t hash, const Style& s
 const KeptTextLines::Line* KeptTextLines::Find(const Style& style, std::ptrdiff_t pitch,
                                                std::string_view text) const {
   if (lines_.empty()) return nullptr;
+  // A text is often drawn several times in a row (bold by offsets, or shadowed): the line
+  // found last is compared first, without the hash.
+  if (Matches(lines_[lastFound_], style, pitch, text)) return &lines_[lastFound_];
   const std::uint64_t hash = Hash(style, pitch, text);
   for (std::size_t probe = 0; probe < kProbes; ++probe) {
-    const Line& line = lines_[(hash + probe) % kLines];
-    if (Matches(line, hash, style, pitch, text)) return &line;
+    const std::size_t place = (hash + probe) % kLines;
+    const Line& line = lines_[place];
+    if (line.hash == hash && Matches(line, style, pitch, text)) {
+      lastFound_ = place;
+      return &line;
+    }
   }
   return nullptr;
 }
@@ -77,13 +84,33 @@ void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_v
   const int height = scratch_.height;
   std::uint8_t* const pixels = scratch_.pixels.data();
   const std::size_t area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  const auto half = [pixels](std::size_t at) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, pixels + at, 8);
-    return bytes;
+  // Each word starts at the first pixel of its row that no word holds yet, so that a row's
+  // pixels take the fewest words; its bytes past the box's width are left out of its mask.
+  const auto forEachWord = [&](auto&& take) {
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t* const row = pixels + static_cast<std::size_t>(y) * width;
+      for (int x = 0; x < width;) {
+        std::uint64_t eight;
+        if (x % 8 == 0) {  // eight blank bytes at once
+          std::memcpy(&eight, row + x, 8);
+          if (eight == 0) {
+            x += 8;
+            continue;
+          }
+        }
+        if (row[x] == 0) {
+          ++x;
+          continue;
+        }
+        std::uint8_t bytes[kWordBytes] = {};
+        std::memcpy(bytes, row + x, static_cast<std::size_t>(std::min(kWordBytes, width - x)));
+        take(y, x, bytes);
+        x += kWordBytes;
+      }
+    }
   };
   std::size_t count = 0;
-  for (std::size_t i = 0; i < area; i += kWordBytes) count += (half(i) | half(i + 8)) != 0 ? 1 : 0;
+  forEachWord([&count](int, int, const std::uint8_t*) { ++count; });
   if (count > kWordCapacity || text.size() > kTextCapacity) {
     std::fill(pixels, pixels + area, std::uint8_t{0});
     return;
@@ -100,30 +127,30 @@ void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_v
       break;
     }
   }
-  Line& line = lines_[place];
-  line = {style,
-          pitch,
-          hash,
-          static_cast<std::uint32_t>(texts_.size()),
-          static_cast<std::uint32_t>(text.size()),
-          static_cast<std::uint32_t>(words_.size()),
-          static_cast<std::uint32_t>(count),
-          left,
-          top,
-          width,
-          height,
-          true};
+  const auto first = static_cast<std::uint32_t>(words_.size());
+  int reach = 0;  // the bytes from the box's left that the words cover
+  forEachWord([&](int y, int x, const std::uint8_t* bytes) {
+    std::uint64_t low;
+    std::uint64_t high;
+    std::memcpy(&low, bytes, 8);
+    std::memcpy(&high, bytes + 8, 8);
+    // The scratch holds 1 where the text sets a pixel.
+    words_.push_back({{low * 0xFF, high * 0xFF}, static_cast<std::ptrdiff_t>(y) * pitch + x});
+    reach = std::max(reach, x + kWordBytes);
+  });
+  lines_[place] = {style,
+                   pitch,
+                   hash,
+                   static_cast<std::uint32_t>(texts_.size()),
+                   static_cast<std::uint32_t>(text.size()),
+                   first,
+                   static_cast<std::uint32_t>(count),
+                   left,
+                   top,
+                   reach,
+                   height,
+                   true};
   texts_.insert(texts_.end(), text.begin(), text.end());
-  for (int y = 0; y < height; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; x += kWordBytes) {
-      const std::uint64_t low = half(row + static_cast<std::size_t>(x));
-      const std::uint64_t high = half(row + static_cast<std::size_t>(x) + 8);
-      if ((low | high) == 0) continue;
-      // The scratch holds 1 where the text sets a pixel.
-      words_.push_back({{low * 0xFF, high * 0xFF}, static_cast<std::ptrdiff_t>(y) * pitch + x});
-    }
-  }
   std::fill(pixels, pixels + area, std::uint8_t{0});
 }
 

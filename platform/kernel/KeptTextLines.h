@@ -10,10 +10,10 @@
 
 namespace kernel {
 
-// The pixels of whole texts of a stroked font drawn before, so that a text drawn again (the
-// same characters at the same scale, into frames of the same width) is written as its own
-// words instead of glyph by glyph: its box's rows in 16-byte words from the box's left, only the
-// words that hold a pixel, each as its mask (0xFF where the text sets a pixel, in two 8-byte
+// The pixels of whole texts of a font drawn before, so that a text drawn again (the same
+// characters at the same scale, into frames of the same width) is written as its own words
+// instead of glyph by glyph: its box's rows as the fewest 16-byte words that hold its pixels,
+// each starting at a pixel, as its mask (0xFF where the text sets a pixel, in two 8-byte
 // halves) and its place relative to the box's top left in the frame. A text's pixels relative to
 // its start point are the same wherever it stands, as its glyphs' are; the words of one text never
 // overlap. The memory is reserved on first use and fixed from then on: when the words or the texts
@@ -40,7 +40,8 @@ class KeptTextLines {
     std::uint32_t textLength = 0;
     std::uint32_t first = 0;  // of its words
     std::uint32_t count = 0;
-    // The box relative to the text's start point; its width is a whole number of words.
+    // The box relative to the text's start point that the words cover (a word may reach up to
+    // 15 bytes past the pixels).
     int left = 0;
     int top = 0;
     int width = 0;
@@ -66,12 +67,13 @@ class KeptTextLines {
 
  private:
   static std::uint64_t Hash(const Style& style, std::ptrdiff_t pitch, std::string_view text);
-  bool Matches(const Line& line, std::uint64_t hash, const Style& style, std::ptrdiff_t pitch,
+  bool Matches(const Line& line, const Style& style, std::ptrdiff_t pitch,
                std::string_view text) const;
   void Reserve();
   void DropAll();
 
   std::vector<Line> lines_;
+  mutable std::size_t lastFound_ = 0;  // the place of the line Find found last
   std::vector<Word> words_;
   std::vector<char> texts_;
   host::FrameBuffer scratch_;
