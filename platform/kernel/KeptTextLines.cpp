@@ -85,7 +85,9 @@ void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_v
   std::uint8_t* const pixels = scratch_.pixels.data();
   const std::size_t area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   // Each word starts at the first pixel of its row that no word holds yet, so that a row's
-  // pixels take the fewest words; its bytes past the box's width are left out of its mask.
+  // pixels take the fewest words; but no word reaches past the box's width (as the box is a
+  // whole number of words wide): one that would starts further left, without the bytes before
+  // that pixel in its mask, which an earlier word may hold.
   const auto forEachWord = [&](auto&& take) {
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* const row = pixels + static_cast<std::size_t>(y) * width;
@@ -102,10 +104,11 @@ void KeptTextLines::Keep(const Style& style, std::ptrdiff_t pitch, std::string_v
           ++x;
           continue;
         }
+        const int start = std::min(x, width - kWordBytes);
         std::uint8_t bytes[kWordBytes] = {};
-        std::memcpy(bytes, row + x, static_cast<std::size_t>(std::min(kWordBytes, width - x)));
-        take(y, x, bytes);
-        x += kWordBytes;
+        std::memcpy(bytes + (x - start), row + x, static_cast<std::size_t>(start + kWordBytes - x));
+        take(y, start, bytes);
+        x = start + kWordBytes;
       }
     }
   };

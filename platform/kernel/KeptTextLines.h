@@ -13,11 +13,12 @@ namespace kernel {
 // The pixels of whole texts of a font drawn before, so that a text drawn again (the same
 // characters at the same scale, into frames of the same width) is written as its own words
 // instead of glyph by glyph: its box's rows as the fewest 16-byte words that hold its pixels,
-// each starting at a pixel, as its mask (0xFF where the text sets a pixel, in two 8-byte
-// halves) and its place relative to the box's top left in the frame. A text's pixels relative to
-// its start point are the same wherever it stands, as its glyphs' are; the words of one text never
-// overlap. The memory is reserved on first use and fixed from then on: when the words or the texts
-// fill it, every line is dropped and gathered again.
+// each as its mask (0xFF where the text sets a pixel, in two 8-byte halves) and its place
+// relative to the box's top left in the frame. A text's pixels relative to its start point are
+// the same wherever it stands, as its glyphs' are; the masks of one text's words never share a
+// pixel (the last word of a row may share bytes with the one before it, outside its mask), so
+// the words may be written in any order. The memory is reserved on first use and fixed from
+// then on: when the words or the texts fill it, every line is dropped and gathered again.
 class KeptTextLines {
  public:
   static constexpr int kWordBytes = 16;
@@ -40,8 +41,7 @@ class KeptTextLines {
     std::uint32_t textLength = 0;
     std::uint32_t first = 0;  // of its words
     std::uint32_t count = 0;
-    // The box relative to the text's start point that the words cover (a word may reach up to
-    // 15 bytes past the pixels).
+    // The box relative to the text's start point that the words cover.
     int left = 0;
     int top = 0;
     int width = 0;
