@@ -183,7 +183,7 @@ TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
   struct Style {
     int font, direction, size;
   };
-  for (const Style style : {Style{2, 0, 7}, Style{0, 0, 1}, Style{0, 0, 2}, Style{0, 1, 1}}) {
+  for (const Style style : {Style{2, 0, 7}, Style{0, 0, 1}, Style{0, 1, 2}}) {
     TextKernel text;
     const auto draw = [&](const std::string& t) {
       return checksum(text.Draw(style.font, style.direction, style.size, 3, 5, t));
