@@ -694,31 +694,47 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
   FillBeyond(frame, band, border, fill, false);
 }
 
-void FloodFiller::FillInsideOutline(host::FrameBuffer& frame, const PixelBox& outline,
-                                    std::uint8_t border, std::uint8_t fill) {
+void FloodFiller::FillArea(host::FrameBuffer& frame, const kernel::FillArea& area,
+                           std::uint8_t border, std::uint8_t fill) {
   seriesKept_ = false;
-  const PixelBox inside = outline.Inside();
+  const PixelBox inside = area.outline.Inside();
+  const PixelBox& hole = area.hole;
   const int width = frame.width;
-  std::uint8_t* start =
-      frame.pixels.data() + static_cast<std::ptrdiff_t>(inside.top) * width + inside.left;
-  const auto length = static_cast<std::size_t>(inside.right - inside.left + 1);
-  const int rows = inside.bottom - inside.top + 1;
-  if (outline.left == 0 && outline.right == width - 1) {
-    // Across the screen the rows and the sides between them are one stretch: one write, then
-    // the sides between the rows set again.
-    const std::size_t stretch =
-        static_cast<std::size_t>(rows - 1) * static_cast<std::size_t>(width) + length;
-    std::memset(start, fill, stretch);
+  const auto at = [&](int x, int y) {
+    return frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x;
+  };
+  if (area.outline.left == 0 && area.outline.right == width - 1) {
+    // Across the screen the rows and the sides between them are one stretch, broken only by the
+    // hole: a write from the inside's first pixel to the last (or to the hole and on from each
+    // of its rows to the next), then the sides between the rows set again.
+    std::uint8_t* from = at(inside.left, inside.top);
+    if (!hole.Empty()) {
+      for (int y = hole.top; y <= hole.bottom; ++y) {
+        std::uint8_t* to = at(hole.left, y);
+        FillPixels(from, static_cast<std::size_t>(to - from), fill);
+        from = at(hole.right + 1, y);
+      }
+    }
+    FillPixels(from, static_cast<std::size_t>(at(inside.right + 1, inside.bottom) - from), fill);
     if (fill == border) return;
-    std::uint8_t* rightSide = start + length;
-    for (int n = rows - 1; n > 0; --n, rightSide += width) {
-      rightSide[0] = border;
-      rightSide[1] = border;
+    for (int y = inside.top; y < inside.bottom; ++y) {
+      *at(area.outline.right, y) = border;
+      *at(area.outline.left, y + 1) = border;
     }
     return;
   }
-  WithBlocks(length,
-             [&]<int Blocks>() { return FillRows<Blocks>(start, width, rows, length, fill); });
+  const auto fillRows = [&](int left, int top, int right, int bottom) {
+    if (left > right || top > bottom) return;
+    const auto length = static_cast<std::size_t>(right - left + 1);
+    WithBlocks(length, [&]<int Blocks>() {
+      return FillRows<Blocks>(at(left, top), width, bottom - top + 1, length, fill);
+    });
+  };
+  if (hole.Empty()) return fillRows(inside.left, inside.top, inside.right, inside.bottom);
+  fillRows(inside.left, inside.top, inside.right, hole.top - 1);
+  fillRows(inside.left, hole.top, hole.left - 1, hole.bottom);
+  fillRows(hole.right + 1, hole.top, inside.right, hole.bottom);
+  fillRows(inside.left, hole.bottom + 1, inside.right, inside.bottom);
 }
 
 // Goes on from a band of the area already filled, beside which lies the border colour or the

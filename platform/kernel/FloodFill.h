@@ -29,10 +29,10 @@ class FloodFiller {
   // order: from the bottom up where `upwards`.
   void FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom, int x,
                      int y, std::uint8_t border, std::uint8_t fill, bool insideFree, bool upwards);
-  // Sets the pixels inside the outline of `outline` (thin, on the screen, of colour `border`) to
-  // `fill`: a fill whose area the caller knows.
-  void FillInsideOutline(host::FrameBuffer& frame, const PixelBox& outline, std::uint8_t border,
-                         std::uint8_t fill);
+  // Sets the pixels of `area` (its outline thin, on the screen and of colour `border`, as is the
+  // hole's) to `fill`: a fill whose area the caller knows.
+  void FillArea(host::FrameBuffer& frame, const kernel::FillArea& area, std::uint8_t border,
+                std::uint8_t fill);
   // Something other than a fill has drawn on the frame. Until then the fills with the same
   // colours form a series whose areas stay marked done: a fill seeded inside one of them would
   // set it to what it holds, and is passed at once (pictures fill connected cells seed by seed).

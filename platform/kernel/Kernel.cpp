@@ -387,10 +387,10 @@ std::uint8_t Kernel::FillColourByte() const {
 
 void Kernel::FloodFill(int x, int y, int border) {
   const std::uint8_t borderByte = ColourByte(border);
-  if (const std::optional<PixelBox> outline = knownFrame_.FillableOutline(x, y, borderByte)) {
-    // The inside of the rectangle just drawn, on a plain ground: nothing to look at.
-    filler_.FillInsideOutline(screen_.graphics, *outline, borderByte, FillColourByte());
-    knownFrame_.Drawn(*outline);
+  if (const std::optional<FillArea> area = knownFrame_.FillableArea(x, y, borderByte)) {
+    // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
+    filler_.FillArea(screen_.graphics, *area, borderByte, FillColourByte());
+    knownFrame_.Drawn(area->outline);
     return;
   }
   knownFrame_.Forget();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -33,10 +34,18 @@ struct PixelBox {
   PixelBox Inside() const { return {left + 1, top + 1, right - 1, bottom - 1}; }
 };
 
+// Where a fill may go when the kernel knows the frame: the inside of `outline`, less `hole` (a
+// rectangle with its outline, inside it and clear of its sides) where the hole is not empty.
+struct FillArea {
+  PixelBox outline;
+  PixelBox hole;
+};
+
 // What the kernel knows of the frame without reading it, so that fills on a plain ground need
 // not look at the pixels: every pixel outside the drawn box has the ground colour, and the
-// outline of the kept rectangle, drawn last, has its colour. Anything drawn elsewhere than
-// through the kernel's rectangles and fills makes it forget.
+// outlines of the last two rectangles (thin, on the screen) have their colours, the later one's
+// where they cross. Anything drawn elsewhere than through the kernel's rectangles and fills
+// makes it forget.
 class KnownFrame {
  public:
   void Forget() { known_ = false; }
@@ -45,58 +54,90 @@ class KnownFrame {
     known_ = true;
     ground_ = colour;
     drawn_ = {};
-    outline_.reset();
+    kept_ = 0;
   }
-  bool Blank() const { return known_ && ground_ == 0 && drawn_.Empty() && !outline_; }
+  bool Blank() const { return known_ && ground_ == 0 && drawn_.Empty() && kept_ == 0; }
 
   // The ground colour where every pixel of `box` has it.
   std::optional<std::uint8_t> GroundOf(const PixelBox& box) const {
-    if (!known_ || drawn_.Meets(box) || (outline_ && outline_->box.Meets(box))) {
-      return std::nullopt;
+    if (!known_ || drawn_.Meets(box)) return std::nullopt;
+    for (int k = 0; k < kept_; ++k) {
+      if (outlines_[k].box.Meets(box)) return std::nullopt;
     }
     return ground_;
   }
   // The pixels of `box` may have changed.
   void Drawn(const PixelBox& box) {
-    KeepOutlineAsDrawn();
+    while (kept_ > 0) KeepOldestOutlineAsDrawn();
     drawn_.Widen(box);
   }
   // The outline of `box` (thin, on the screen) now has `colour`.
   void Outline(const PixelBox& box, std::uint8_t colour) {
-    KeepOutlineAsDrawn();
-    if (known_) outline_ = {box, colour};
+    if (kept_ == kKept) KeepOldestOutlineAsDrawn();
+    if (known_) outlines_[kept_++] = {box, colour};
   }
-  // The kept outline where a fill from (x, y) up to `border` covers exactly its inside: the
-  // outline has the border colour, the seed lies strictly inside and every pixel inside has the
-  // ground colour, which is not the border colour.
-  std::optional<PixelBox> FillableOutline(int x, int y, std::uint8_t border) const {
-    if (!known_ || !outline_ || outline_->colour != border || ground_ == border) {
-      return std::nullopt;
+  // The area a fill from (x, y) up to `border` covers, where the kept outlines tell it: the
+  // inside of the innermost kept outline of the border colour around the seed, which nothing
+  // else crosses, less a kept outline of the border colour inside it with a pixel to spare all
+  // round (so that the area around it is one). The ground colour is not the border colour.
+  std::optional<FillArea> FillableArea(int x, int y, std::uint8_t border) const {
+    if (!known_ || ground_ == border) return std::nullopt;
+    const auto holds = [x, y](const PixelBox& box) {
+      return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+    };
+    const KeptOutline* around = nullptr;
+    for (int k = 0; k < kept_; ++k) {
+      const KeptOutline& o = outlines_[k];
+      if (o.colour != border || !holds(o.box.Inside())) continue;
+      if (around == nullptr || Within(o.box, around->box.Inside())) {
+        around = &o;
+      } else if (!Within(around->box, o.box.Inside())) {
+        return std::nullopt;  // two outlines crossing around the seed
+      }
     }
-    const PixelBox inside = outline_->box.Inside();
-    if (inside.Empty() || x < inside.left || x > inside.right || y < inside.top ||
-        y > inside.bottom || drawn_.Meets(inside)) {
-      return std::nullopt;
+    if (around == nullptr) return std::nullopt;
+    const PixelBox inside = around->box.Inside();
+    if (inside.Empty() || drawn_.Meets(inside)) return std::nullopt;
+    FillArea area{around->box, {}};
+    for (int k = 0; k < kept_; ++k) {
+      const KeptOutline& o = outlines_[k];
+      if (&o == around || !o.box.Meets(around->box) || Within(around->box, o.box.Inside())) {
+        continue;  // wholly outside the area's outline, or wholly around it
+      }
+      if (!Within(o.box, inside)) return std::nullopt;  // it may cross the outline
+      // Inside: of another colour it is filled over like the ground; of the border colour it
+      // is a hole, which the seed must not be on.
+      if (o.colour != border) continue;
+      if (holds(o.box) || !Within(o.box, inside.Inside())) return std::nullopt;
+      area.hole = o.box;
     }
-    return outline_->box;
+    return area;
   }
 
  private:
   struct KeptOutline {
     PixelBox box;
-    std::uint8_t colour;
+    std::uint8_t colour = 0;
   };
+  static constexpr int kKept = 2;
 
-  void KeepOutlineAsDrawn() {
-    if (!outline_) return;
-    drawn_.Widen(outline_->box);
-    outline_.reset();
+  // Whether every pixel of `inner` (not empty) lies in `outer`.
+  static bool Within(const PixelBox& inner, const PixelBox& outer) {
+    return !inner.Empty() && inner.left >= outer.left && inner.right <= outer.right &&
+           inner.top >= outer.top && inner.bottom <= outer.bottom;
+  }
+
+  void KeepOldestOutlineAsDrawn() {
+    drawn_.Widen(outlines_[0].box);
+    for (int k = 1; k < kept_; ++k) outlines_[k - 1] = outlines_[k];
+    --kept_;
   }
 
   bool known_ = false;
   std::uint8_t ground_ = 0;
   PixelBox drawn_;
-  std::optional<KeptOutline> outline_;
+  std::array<KeptOutline, kKept> outlines_{};
+  int kept_ = 0;
 };
 
 }  // namespace kernel
