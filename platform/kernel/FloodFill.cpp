@@ -709,11 +709,14 @@ void FloodFiller::FillArea(host::FrameBuffer& frame, const kernel::FillArea& are
     // of its rows to the next), then the sides between the rows set again.
     std::uint8_t* from = at(inside.left, inside.top);
     if (!hole.Empty()) {
-      for (int y = hole.top; y <= hole.bottom; ++y) {
-        std::uint8_t* to = at(hole.left, y);
-        FillPixels(from, static_cast<std::size_t>(to - from), fill);
-        from = at(hole.right + 1, y);
-      }
+      FillPixels(from, static_cast<std::size_t>(at(hole.left, hole.top) - from), fill);
+      // From beside the hole in one row to the hole in the next: the same length every row.
+      const auto beside = static_cast<std::size_t>(width - 1 - hole.right + hole.left);
+      WithBlocks(beside, [&]<int Blocks>() {
+        return FillRows<Blocks>(at(hole.right + 1, hole.top), width, hole.bottom - hole.top,
+                                beside, fill);
+      });
+      from = at(hole.right + 1, hole.bottom);
     }
     FillPixels(from, static_cast<std::size_t>(at(inside.right + 1, inside.bottom) - from), fill);
     if (fill == border) return;
