@@ -312,16 +312,15 @@ template <int Blocks>
 // words between them, which the walk never reads, are left to the caller.
 template <int Blocks>
 int WalkStraight(const StraightWalk& walk) {
+  // What every row needs is kept in locals; the done words just outside the span are only
+  // looked at where the pixel there is not of the border colour, so they are read from `walk`
+  // then, to leave the registers to the loop.
   std::uint8_t* pixels = walk.pixels;
-  std::uint64_t* leftDone = walk.leftDone;
-  std::uint64_t* rightDone = walk.rightDone;
-  std::uint64_t* outerLeftDone = walk.outerLeftDone;
-  std::uint64_t* outerRightDone = walk.outerRightDone;
+  std::uint64_t* const leftDone = walk.leftDone;
+  std::uint64_t* const rightDone = walk.rightDone;
   const std::uint64_t leftBit = walk.leftBit;
   const std::uint64_t leftMask = walk.leftMask;
   const std::uint64_t rightMask = walk.rightMask;
-  const std::uint64_t outerLeftBit = walk.outerLeftBit;
-  const std::uint64_t outerRightBit = walk.outerRightBit;
   const std::ptrdiff_t stride = walk.stride;
   const std::ptrdiff_t step = walk.step;
   const std::size_t length = walk.length;
@@ -329,19 +328,23 @@ int WalkStraight(const StraightWalk& walk) {
   const bool rightEdge = walk.rightEdge;
   const std::uint8_t border = walk.border;
   const std::uint8_t fill = walk.fill;
+  std::ptrdiff_t word = 0;  // the row's word in each of the span's done columns
   int n = 0;
   for (; n < walk.rows; ++n) {
     pixels += stride;
-    leftDone += step;
-    rightDone += step;
-    outerLeftDone += step;
-    outerRightDone += step;
-    if ((*leftDone & leftBit) != 0) break;
-    if (!leftEdge && pixels[-1] != border && (*outerLeftDone & outerLeftBit) == 0) break;
-    if (!rightEdge && pixels[length] != border && (*outerRightDone & outerRightBit) == 0) break;
+    word += step;
+    if ((leftDone[word] & leftBit) != 0) break;
+    if (!leftEdge && pixels[-1] != border &&
+        (walk.outerLeftDone[word] & walk.outerLeftBit) == 0) {
+      break;
+    }
+    if (!rightEdge && pixels[length] != border &&
+        (walk.outerRightDone[word] & walk.outerRightBit) == 0) {
+      break;
+    }
     if (!FillRowWithoutBorder<Blocks>(pixels, length, border, fill)) break;
-    *leftDone |= leftMask;
-    *rightDone |= rightMask;
+    leftDone[word] |= leftMask;
+    rightDone[word] |= rightMask;
   }
   return n;
 }
