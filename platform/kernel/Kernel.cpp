@@ -244,6 +244,7 @@ std::uint8_t Kernel::ColourByte(int colour) const {
 
 Raster Kernel::DrawingRaster() {
   knownFrame_.Forget();
+  knownFrame_.PaintedAnywhere(ColourByte(state_.colour));
   filler_.FrameChanged();
   return Raster(screen_.graphics);
 }
@@ -308,6 +309,7 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
     const bool onScreen =
         box.left >= 0 && box.top >= 0 && box.right < frame.width && box.bottom < frame.height;
     filler_.FrameChanged();
+    knownFrame_.Painted(colour, box);
     if (onScreen) {
       knownFrame_.Outline(box, colour);
     } else {
@@ -358,6 +360,7 @@ void Kernel::Circle(int x, int y, int radius) {
 
 void Kernel::PutPixel(int x, int y, int colour) {
   Raster raster = DrawingRaster();
+  knownFrame_.Painted(ColourByte(colour), {x, y, x, y});
   raster.Plot(x, y, ColourByte(colour));
 }
 
@@ -391,9 +394,11 @@ void Kernel::FloodFill(int x, int y, int border) {
     // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
     filler_.FillArea(screen_.graphics, *area, borderByte, FillColourByte());
     knownFrame_.Drawn(area->outline);
+    knownFrame_.Painted(FillColourByte(), area->outline);
     return;
   }
   knownFrame_.Forget();
+  knownFrame_.PaintedAnywhere(FillColourByte());
   filler_.Fill(screen_.graphics, x, y, borderByte, FillColourByte());
 }
 
@@ -411,8 +416,12 @@ void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int see
   // holds only a ground colour other than the border colour, it need not be looked at; where
   // outline and inside hold only the border colour, nothing changes.
   if (knownFrame_.GroundOf(box) == borderByte) return filler_.FrameChanged();
-  const bool insideFree = knownFrame_.GroundOf(box.Inside()).value_or(borderByte) != borderByte;
+  // Where no pixel inside has the border colour the fill takes the whole inside.
+  const bool insideFree = knownFrame_.GroundOf(box.Inside()).value_or(borderByte) != borderByte ||
+                          knownFrame_.Absent(borderByte, box.Inside());
   const std::uint8_t fill = FillColourByte();
+  knownFrame_.Painted(borderByte, box);
+  knownFrame_.Painted(fill, box);
   filler_.FrameChanged();
   const bool upwards = std::abs(lastWrittenRow_ - box.bottom) < std::abs(lastWrittenRow_ - box.top);
   filler_.FillRectangle(screen_.graphics, box.left, box.top, box.right, box.bottom, seedX, seedY,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -45,7 +46,10 @@ struct FillArea {
 // not look at the pixels: every pixel outside the drawn box has the ground colour, and the
 // outlines of the last two rectangles (thin, on the screen) have their colours, the later one's
 // where they cross. Anything drawn elsewhere than through the kernel's rectangles and fills
-// makes it forget.
+// makes it forget that. Apart from it, the box each colour may be found in, since the frame was
+// last of one colour: every drawing call tells the colour it draws with and where (anywhere,
+// where it does not say), so that a fill bounded by a colour found nowhere inside its rectangle
+// need not look at it either.
 class KnownFrame {
  public:
   void Forget() { known_ = false; }
@@ -55,6 +59,15 @@ class KnownFrame {
     ground_ = colour;
     drawn_ = {};
     kept_ = 0;
+    places_.fill({});
+    places_[colour] = kAnywhere;
+  }
+  // Pixels within `box` may now have `colour`.
+  void Painted(std::uint8_t colour, const PixelBox& box) { places_[colour].Widen(box); }
+  void PaintedAnywhere(std::uint8_t colour) { places_[colour] = kAnywhere; }
+  // Whether no pixel of `box` has `colour`.
+  bool Absent(std::uint8_t colour, const PixelBox& box) const {
+    return !places_[colour].Meets(box);
   }
   bool Blank() const { return known_ && ground_ == 0 && drawn_.Empty() && kept_ == 0; }
 
@@ -120,6 +133,7 @@ class KnownFrame {
     std::uint8_t colour = 0;
   };
   static constexpr int kKept = 2;
+  static constexpr PixelBox kAnywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
 
   // Whether every pixel of `inner` (not empty) lies in `outer`.
   static bool Within(const PixelBox& inner, const PixelBox& outer) {
@@ -138,6 +152,12 @@ class KnownFrame {
   PixelBox drawn_;
   std::array<KeptOutline, kKept> outlines_{};
   int kept_ = 0;
+  // Where each colour may be: anywhere until the frame is first of one colour.
+  std::array<PixelBox, 256> places_ = [] {
+    std::array<PixelBox, 256> anywhere;
+    anywhere.fill(kAnywhere);
+    return anywhere;
+  }();
 };
 
 }  // namespace kernel

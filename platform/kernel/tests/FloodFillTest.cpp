@@ -232,6 +232,19 @@ TEST_F(Fill, ARepeatedFillIsPassedOnlyWhileItWouldChangeNothing) {
   }
 }
 
+// A grey field with a white grid: the ground is not known, and of the colours only grey and
+// white are on the screen. Then the drawing colour is 12 and the fill colour 4 again.
+void GreyFieldWithWhiteGrid(Kernel& k) {
+  k.SetColor(7);
+  k.SetFillStyle(kSolidFill, 7);
+  k.RectangleAndFill(0, 0, 639, 479, 1, 1, 7);
+  k.SetColor(15);
+  for (int x = 20; x < 640; x += 40) k.Line(x, 0, x, 479);
+  for (int y = 20; y < 480; y += 40) k.Line(0, y, 639, y);
+  k.SetColor(12);
+  k.SetFillStyle(kSolidFill, 4);
+}
+
 // RectangleAndFill writes outline and inside in one pass where it can: whatever the state and
 // the screen hold, it must leave the pixels of Rectangle then FloodFill.
 TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
@@ -285,6 +298,50 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
       {"off the bottom of the screen", none, 100, 100, 300, 500, 150, 110, 12, kSolidFill, 4},
       {"two columns, no inside", none, 100, 100, 101, 300, 101, 110, 12, kSolidFill, 4},
       {"one pixel inside", none, 100, 100, 102, 102, 101, 101, 12, kSolidFill, 4},
+      // The border colour drawn nowhere inside: the inside is written without reading it.
+      {"on a grid", [](Kernel& k) { GreyFieldWithWhiteGrid(k); }, 100, 100, 300, 300, 150, 110,
+       12, kSolidFill, 4},
+      {"on a grid, the border colour drawn beside",
+       [](Kernel& k) { GreyFieldWithWhiteGrid(k), k.Line(310, 0, 310, 479); }, 100, 100, 300, 300,
+       150, 110, 12, kSolidFill, 4},
+      {"on a grid, the border colour drawn before the screen was cleared",
+       [](Kernel& k) { k.Line(0, 200, 639, 200), k.ClearDevice(), GreyFieldWithWhiteGrid(k); }, 100,
+       100, 300, 300, 150, 110, 12, kSolidFill, 4},
+      {"on a grid, a line in the border colour inside",
+       [](Kernel& k) { GreyFieldWithWhiteGrid(k), k.Line(101, 200, 299, 200); }, 100, 100, 300,
+       300, 150, 110, 12, kSolidFill, 4},
+      {"on a grid, a pixel in the border colour inside",
+       [](Kernel& k) {
+         GreyFieldWithWhiteGrid(k), k.SetColor(7), k.PutPixel(150, 111, 12), k.SetColor(12);
+       }, 100, 100, 300, 300,
+       150, 110, 12, kSolidFill, 4},
+      {"on a grid, text in the border colour inside",
+       [](Kernel& k) { GreyFieldWithWhiteGrid(k), k.OutTextXY(140, 140, "OO"); }, 100, 100, 300,
+       300, 110, 110, 12, kSolidFill, 4},
+      {"on a grid, a circle in the border colour inside",
+       [](Kernel& k) { GreyFieldWithWhiteGrid(k), k.Circle(200, 200, 30); }, 100, 100, 300, 300,
+       110, 110, 12, kSolidFill, 4},
+      {"on a grid, a thick rectangle in the border colour inside",
+       [](Kernel& k) {
+         GreyFieldWithWhiteGrid(k), k.SetLineStyle(kSolidLine, 0xFFFF, kThickWidth);
+         k.Rectangle(180, 180, 220, 220), k.SetLineStyle(kSolidLine, 0xFFFF, kNormalWidth);
+       },
+       100, 100, 300, 300, 110, 110, 12, kSolidFill, 4},
+      {"on a grid, a thin rectangle in the border colour inside",
+       [](Kernel& k) { GreyFieldWithWhiteGrid(k), k.Rectangle(180, 180, 220, 220); }, 100, 100, 300,
+       300, 110, 110, 12, kSolidFill, 4},
+      {"on a grid, a fill in the border colour inside",
+       [](Kernel& k) {
+         GreyFieldWithWhiteGrid(k), k.SetFillStyle(kSolidFill, 12), k.FloodFill(130, 130, 15);
+         k.SetFillStyle(kSolidFill, 4);
+       },
+       100, 100, 300, 300, 110, 110, 12, kSolidFill, 4},
+      {"on a grid, a field in the border colour inside",
+       [](Kernel& k) {
+         GreyFieldWithWhiteGrid(k), k.SetFillStyle(kSolidFill, 12);
+         k.RectangleAndFill(180, 180, 220, 220, 200, 200, 12), k.SetFillStyle(kSolidFill, 4);
+       },
+       100, 100, 300, 300, 110, 110, 12, kSolidFill, 4},
   };
   host::Screen twoCallScreen;
   host::testing::FakeHost twoCallHost;
@@ -315,8 +372,8 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
 
 // Rectangles and fills on a plain ground (a cleared screen, a field across it, bars beside each
 // other) are written without reading the frame: each sequence must leave the pixels of the same
-// calls on a kernel that knows nothing of its frame (a pixel set to what it holds before every
-// call makes it forget).
+// calls on a kernel that knows nothing of its frame (a pixel set to what it holds, in every
+// drawing colour, before every call makes it forget).
 TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
   using Step = void (*)(Kernel&);
   struct Case {
@@ -489,7 +546,13 @@ TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
     }
     for (const Step step : c.steps) {
       step(kernel);
-      knowingNothing.PutPixel(0, 0, knowingNothing.GetPixel(0, 0));
+      const int kept = knowingNothing.GetPixel(0, 0);
+      const int drawing = knowingNothing.State().colour;
+      for (int colour = 0; colour < 16; ++colour) {
+        knowingNothing.SetColor(colour);
+        knowingNothing.PutPixel(0, 0, kept);
+      }
+      knowingNothing.SetColor(drawing);
       step(knowingNothing);
     }
     EXPECT_EQ(kernel.Frame().pixels, knowingNothing.Frame().pixels) << c.what;
