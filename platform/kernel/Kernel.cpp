@@ -244,7 +244,7 @@ std::uint8_t Kernel::ColourByte(int colour) const {
 
 Raster Kernel::DrawingRaster() {
   knownFrame_.Forget();
-  knownFrame_.PaintedAnywhere(ColourByte(state_.colour));
+  knownFrame_.PaintedAnywhere(static_cast<std::uint8_t>(state_.colour));  // held as a colour byte
   filler_.FrameChanged();
   return Raster(screen_.graphics);
 }
@@ -359,9 +359,10 @@ void Kernel::Circle(int x, int y, int radius) {
 }
 
 void Kernel::PutPixel(int x, int y, int colour) {
+  const std::uint8_t colourByte = ColourByte(colour);
   Raster raster = DrawingRaster();
-  knownFrame_.Painted(ColourByte(colour), {x, y, x, y});
-  raster.Plot(x, y, ColourByte(colour));
+  knownFrame_.PaintedAnywhere(colourByte);
+  raster.Plot(x, y, colourByte);
 }
 
 int Kernel::GetPixel(int x, int y) const {
