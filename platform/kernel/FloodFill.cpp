@@ -334,8 +334,7 @@ int WalkStraight(const StraightWalk& walk) {
     pixels += stride;
     word += step;
     if ((leftDone[word] & leftBit) != 0) break;
-    if (!leftEdge && pixels[-1] != border &&
-        (walk.outerLeftDone[word] & walk.outerLeftBit) == 0) {
+    if (!leftEdge && pixels[-1] != border && (walk.outerLeftDone[word] & walk.outerLeftBit) == 0) {
       break;
     }
     if (!rightEdge && pixels[length] != border &&
@@ -716,8 +715,8 @@ void FloodFiller::FillArea(host::FrameBuffer& frame, const kernel::FillArea& are
       // From beside the hole in one row to the hole in the next: the same length every row.
       const auto beside = static_cast<std::size_t>(width - 1 - hole.right + hole.left);
       WithBlocks(beside, [&]<int Blocks>() {
-        return FillRows<Blocks>(at(hole.right + 1, hole.top), width, hole.bottom - hole.top,
-                                beside, fill);
+        return FillRows<Blocks>(at(hole.right + 1, hole.top), width, hole.bottom - hole.top, beside,
+                                fill);
       });
       from = at(hole.right + 1, hole.bottom);
     }

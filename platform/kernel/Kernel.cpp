@@ -391,16 +391,19 @@ std::uint8_t Kernel::FillColourByte() const {
 
 void Kernel::FloodFill(int x, int y, int border) {
   const std::uint8_t borderByte = ColourByte(border);
-  if (const std::optional<FillArea> area = knownFrame_.FillableArea(x, y, borderByte)) {
-    // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
-    filler_.FillArea(screen_.graphics, *area, borderByte, FillColourByte());
-    knownFrame_.Drawn(area->outline);
-    knownFrame_.Painted(FillColourByte(), area->outline);
-    return;
+  const std::uint8_t fill = FillColourByte();
+  if (knownFrame_.KeepsOutlines()) {
+    if (const std::optional<FillArea> area = knownFrame_.FillableArea(x, y, borderByte)) {
+      // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
+      filler_.FillArea(screen_.graphics, *area, borderByte, fill);
+      knownFrame_.Drawn(area->outline);
+      knownFrame_.Painted(fill, area->outline);
+      return;
+    }
   }
   knownFrame_.Forget();
-  knownFrame_.PaintedAnywhere(FillColourByte());
-  filler_.Fill(screen_.graphics, x, y, borderByte, FillColourByte());
+  knownFrame_.PaintedAnywhere(fill);
+  filler_.Fill(screen_.graphics, x, y, borderByte, fill);
 }
 
 void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int seedY, int border) {

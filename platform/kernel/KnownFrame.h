@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -59,15 +59,24 @@ class KnownFrame {
     ground_ = colour;
     drawn_ = {};
     kept_ = 0;
-    places_.fill({});
-    places_[colour] = kAnywhere;
+    placed_ = {};
+    anywhere_ = {};
+    anywhere_.set(colour);
   }
   // Pixels within `box` may now have `colour`.
-  void Painted(std::uint8_t colour, const PixelBox& box) { places_[colour].Widen(box); }
-  void PaintedAnywhere(std::uint8_t colour) { places_[colour] = kAnywhere; }
+  void Painted(std::uint8_t colour, const PixelBox& box) {
+    if (anywhere_.test(colour)) return;
+    if (placed_.test(colour)) {
+      places_[colour].Widen(box);
+    } else {
+      places_[colour] = box;
+      placed_.set(colour);
+    }
+  }
+  void PaintedAnywhere(std::uint8_t colour) { anywhere_.set(colour); }
   // Whether no pixel of `box` has `colour`.
   bool Absent(std::uint8_t colour, const PixelBox& box) const {
-    return !places_[colour].Meets(box);
+    return !anywhere_.test(colour) && (!placed_.test(colour) || !places_[colour].Meets(box));
   }
   bool Blank() const { return known_ && ground_ == 0 && drawn_.Empty() && kept_ == 0; }
 
@@ -89,6 +98,8 @@ class KnownFrame {
     if (kept_ == kKept) KeepOldestOutlineAsDrawn();
     if (known_) outlines_[kept_++] = {box, colour};
   }
+  // Whether FillableArea may find an area: the ground is known and outlines are kept.
+  bool KeepsOutlines() const { return known_ && kept_ > 0; }
   // The area a fill from (x, y) up to `border` covers, where the kept outlines tell it: the
   // inside of the innermost kept outline of the border colour around the seed, which nothing
   // else crosses, less a kept outline of the border colour inside it with a pixel to spare all
@@ -133,7 +144,6 @@ class KnownFrame {
     std::uint8_t colour = 0;
   };
   static constexpr int kKept = 2;
-  static constexpr PixelBox kAnywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
 
   // Whether every pixel of `inner` (not empty) lies in `outer`.
   static bool Within(const PixelBox& inner, const PixelBox& outer) {
@@ -152,12 +162,11 @@ class KnownFrame {
   PixelBox drawn_;
   std::array<KeptOutline, kKept> outlines_{};
   int kept_ = 0;
-  // Where each colour may be: anywhere until the frame is first of one colour.
-  std::array<PixelBox, 256> places_ = [] {
-    std::array<PixelBox, 256> anywhere;
-    anywhere.fill(kAnywhere);
-    return anywhere;
-  }();
+  // Where each colour may be: anywhere (all of them until the frame is first of one colour),
+  // within its box where placed, else nowhere. The bit sets make a new frame cheap to start.
+  std::bitset<256> anywhere_ = std::bitset<256>().set();
+  std::bitset<256> placed_;
+  std::array<PixelBox, 256> places_{};
 };
 
 }  // namespace kernel
