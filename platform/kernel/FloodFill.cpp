@@ -219,8 +219,9 @@ void FloodFiller::Push(const Run& run) {
   anyPending_ = true;
 }
 
-// Pushes every run of fillable pixels of row y within left..right, reading each word once.
-void FloodFiller::PushRunsOfRow(int y, int left, int right) {
+// Pushes every run of fillable pixels of row y within left..right, reading each word once; the
+// row `from` (-1 above, +1 below, 0 none) is done over left..right.
+void FloodFiller::PushRunsOfRow(int y, int left, int right, int from) {
   if (y < 0 || y >= height_) return;
   const std::uint8_t* pixels = pixels_ + static_cast<std::size_t>(y) * width_;
   if (AllBorder(pixels + left, static_cast<std::size_t>(right - left + 1), border_)) return;
@@ -232,7 +233,7 @@ void FloodFiller::PushRunsOfRow(int y, int left, int right) {
   // Common case: nothing of the row done yet and no border pixel in range: one run.
   if (noneDone &&
       std::memchr(pixels + left, border_, static_cast<std::size_t>(right - left + 1)) == nullptr) {
-    Push({y, left, right, true, true});
+    Push({y, left, right, true, true, from});
     return;
   }
   int runStart = -1;
@@ -258,12 +259,12 @@ void FloodFiller::PushRunsOfRow(int y, int left, int right) {
         if (closed == 0) break;
         bit = std::countr_zero(closed);
         const int runEnd = first + bit - 1;
-        Push({y, runStart, runEnd, runStart == left, false});
+        Push({y, runStart, runEnd, runStart == left, false, from});
         runStart = -1;
       }
     }
   }
-  if (runStart >= 0) Push({y, runStart, right, runStart == left, true});
+  if (runStart >= 0) Push({y, runStart, right, runStart == left, true, from});
 }
 
 // What the straight walk of WalkRows needs, copied into locals by WalkStraight: the byte stores
@@ -482,7 +483,7 @@ void FloodFiller::WalkRows(int y, int left, int right, int direction, std::uint8
     }
     WidenTouchedBox(first, last, left, right);
   }
-  PushRunsOfRow(row, left, right);
+  PushRunsOfRow(row, left, right, -direction);
 }
 
 // Moves marked runs from the pending bitmap onto the stack; false when none were left.
@@ -500,7 +501,7 @@ bool FloodFiller::SweepPending() {
         const int bit = std::countr_zero(bits);
         bits &= bits - 1;
         const int x = word * kBits + bit;
-        stack_.push_back({y, x, x, true, true});
+        stack_.push_back({y, x, x, true, true, 0});
         found = true;
       }
     }
@@ -759,8 +760,8 @@ void FloodFiller::FillBeyond(host::FrameBuffer& frame, const Band& band, std::ui
   MarkDone(band);
   stack_.clear();
   overflowed_ = false;
-  PushRunsOfRow(band.top - 1, band.left, band.right);
-  PushRunsOfRow(band.bottom + 1, band.left, band.right);
+  PushRunsOfRow(band.top - 1, band.left, band.right, +1);
+  PushRunsOfRow(band.bottom + 1, band.left, band.right, -1);
 
   do {
     while (!stack_.empty()) {
@@ -778,8 +779,10 @@ void FloodFiller::FillBeyond(host::FrameBuffer& frame, const Band& band, std::ui
                  static_cast<std::size_t>(right - left + 1), fill);
       SetVisitedBits(run.y, left, right);
       WidenTouchedBox(run.y, run.y, left, right);
-      WalkRows(run.y, left, right, -1, fill);
-      WalkRows(run.y, left, right, +1, fill);
+      // Towards the row it was found from there is nothing more, unless it grew.
+      const bool grew = growLeft || growRight;
+      if (grew || run.from != -1) WalkRows(run.y, left, right, -1, fill);
+      if (grew || run.from != +1) WalkRows(run.y, left, right, +1, fill);
     }
   } while (overflowed_ && SweepPending());
   touched_ = true;

@@ -46,6 +46,9 @@ class FloodFiller {
     int right;
     bool openLeft;
     bool openRight;
+    // The row it was found from, done over all of it: -1 the row above, +1 the row below, 0
+    // not known.
+    int from;
   };
 
   // Rows top..bottom of columns left..right; closed when nothing beside it is free.
@@ -68,7 +71,7 @@ class FloodFiller {
   int ExtendLeft(int y, int x) const;
   void SetVisitedBits(int y, int left, int right);
   void WidenTouchedBox(int y1, int y2, int left, int right);
-  void PushRunsOfRow(int y, int left, int right);
+  void PushRunsOfRow(int y, int left, int right, int from);
   void WalkRows(int y, int left, int right, int direction, std::uint8_t fill);
   void Push(const Run& run);
   bool SweepPending();
