@@ -243,8 +243,12 @@ std::uint8_t Kernel::ColourByte(int colour) const {
 }
 
 Raster Kernel::DrawingRaster() {
+  return DrawingRaster(static_cast<std::uint8_t>(state_.colour));  // held as a colour byte
+}
+
+Raster Kernel::DrawingRaster(std::uint8_t colour) {
   knownFrame_.Forget();
-  knownFrame_.PaintedAnywhere(static_cast<std::uint8_t>(state_.colour));  // held as a colour byte
+  knownFrame_.PaintedAnywhere(colour);
   filler_.FrameChanged();
   return Raster(screen_.graphics);
 }
@@ -360,8 +364,7 @@ void Kernel::Circle(int x, int y, int radius) {
 
 void Kernel::PutPixel(int x, int y, int colour) {
   const std::uint8_t colourByte = ColourByte(colour);
-  Raster raster = DrawingRaster();
-  knownFrame_.PaintedAnywhere(colourByte);
+  Raster raster = DrawingRaster(colourByte);
   raster.Plot(x, y, colourByte);
 }
 

@@ -119,6 +119,8 @@ class Kernel {
   void ResetState();
   // A Raster on the frame for a drawing call; what the frame holds is no longer known.
   Raster DrawingRaster();
+  // The same for drawing in `colour` rather than the drawing colour.
+  Raster DrawingRaster(std::uint8_t colour);
   void DrawLine(long x1, long y1, long x2, long y2);
   std::uint8_t FillColourByte() const;
   const StrokeFont* FontForText(int font);

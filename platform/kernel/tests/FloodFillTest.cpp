@@ -372,8 +372,8 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
 
 // Rectangles and fills on a plain ground (a cleared screen, a field across it, bars beside each
 // other) are written without reading the frame: each sequence must leave the pixels of the same
-// calls on a kernel that knows nothing of its frame (a pixel set to what it holds, in every
-// drawing colour, before every call makes it forget).
+// calls on a kernel that knows nothing of its frame (a pixel set to every colour and back to
+// what it held before every call makes it forget).
 TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
   using Step = void (*)(Kernel&);
   struct Case {
@@ -547,12 +547,8 @@ TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
     for (const Step step : c.steps) {
       step(kernel);
       const int kept = knowingNothing.GetPixel(0, 0);
-      const int drawing = knowingNothing.State().colour;
-      for (int colour = 0; colour < 16; ++colour) {
-        knowingNothing.SetColor(colour);
-        knowingNothing.PutPixel(0, 0, kept);
-      }
-      knowingNothing.SetColor(drawing);
+      for (int colour = 0; colour < 16; ++colour) knowingNothing.PutPixel(0, 0, colour);
+      knowingNothing.PutPixel(0, 0, kept);
       step(knowingNothing);
     }
     EXPECT_EQ(kernel.Frame().pixels, knowingNothing.Frame().pixels) << c.what;
