@@ -283,14 +283,7 @@ class LineGroups : public KernelFixture {
  protected:
   void SetUp() override {
     Open640x480();
-    Open(loopKernel, Oak16Driver(), 4);
-  }
-  static void Open(Kernel& k, const DriverImage& driver, int mode) {
-    k.InstallUserDriver(driver.name, [mode] { return static_cast<std::int16_t>(mode); });
-    k.RegisterBGIdriver(driver);
-    std::int16_t driverVariable = 0;
-    std::int16_t modeVariable = 0;
-    k.InitGraph(driverVariable, modeVariable, "");
+    OpenOn(loopKernel, Oak16Driver(), 4);
   }
   host::Screen loopScreen;
   host::testing::FakeHost loopHost;

@@ -348,11 +348,7 @@ TEST_F(Fill, ARectangleAndItsFillInOnePassAreTheTwoCalls) {
   Kernel twoCalls{twoCallScreen, twoCallHost};
   for (const Case& c : cases) {
     for (Kernel* k : {&kernel, &twoCalls}) {
-      k->InstallUserDriver(Oak16Driver().name, [] { return std::int16_t{4}; });
-      k->RegisterBGIdriver(Oak16Driver());
-      std::int16_t driver = 0;
-      std::int16_t mode = 0;
-      k->InitGraph(driver, mode, "");
+      OpenOn(*k, Oak16Driver(), 4);
       k->SetColor(7);
       k->Rectangle(200, 150, 400, 350);
       k->SetColor(12);
@@ -538,11 +534,7 @@ TEST_F(Fill, OnAPlainGroundTheFillsAreThoseOfAFrameNotKnown) {
   Kernel knowingNothing{knowingNothingScreen, knowingNothingHost};
   for (const Case& c : cases) {
     for (Kernel* k : {&kernel, &knowingNothing}) {
-      k->InstallUserDriver(Oak16Driver().name, [] { return std::int16_t{4}; });
-      k->RegisterBGIdriver(Oak16Driver());
-      std::int16_t driver = 0;
-      std::int16_t mode = 0;
-      k->InitGraph(driver, mode, "");
+      OpenOn(*k, Oak16Driver(), 4);
     }
     for (const Step step : c.steps) {
       step(kernel);

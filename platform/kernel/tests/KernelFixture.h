@@ -12,12 +12,16 @@ namespace kernel::testing {
 class KernelFixture : public ::testing::Test {
  protected:
   void Open(const DriverImage& driver, int mode) {
-    kernel.InstallUserDriver(driver.name, [mode] { return static_cast<std::int16_t>(mode); });
-    kernel.RegisterBGIdriver(driver);
+    OpenOn(kernel, driver, mode);
+    ASSERT_EQ(kernel.GraphResult(), grOk);
+  }
+  // Opens another kernel the same way (a second kernel to compare with).
+  static void OpenOn(Kernel& k, const DriverImage& driver, int mode) {
+    k.InstallUserDriver(driver.name, [mode] { return static_cast<std::int16_t>(mode); });
+    k.RegisterBGIdriver(driver);
     std::int16_t driverVariable = 0;
     std::int16_t modeVariable = 0;
-    kernel.InitGraph(driverVariable, modeVariable, "");
-    ASSERT_EQ(kernel.GraphResult(), grOk);
+    k.InitGraph(driverVariable, modeVariable, "");
   }
   void Open640x480() { Open(Oak16Driver(), 4); }
 
