@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/kernel/LastByte.h"
+
 namespace kernel {
 namespace {
 
@@ -542,7 +544,7 @@ FloodFiller::Band FloodFiller::FillBand(host::FrameBuffer& frame, int x, int y, 
                                         std::uint8_t fill) {
   const int width = frame.width;
   std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-  const void* before = memrchr(row, border, static_cast<std::size_t>(x));
+  const void* before = FindLastByte(row, border, static_cast<std::size_t>(x));
   const void* after = std::memchr(row + x + 1, border, static_cast<std::size_t>(width - 1 - x));
   Band band{y, y, 0, width - 1, false};
   if (before != nullptr)

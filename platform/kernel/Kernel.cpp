@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/host/ReadOnlyOpen.h"
 #include "platform/kernel/DefaultPalettes.h"
 #include "platform/kernel/Ellipse.h"
 #include "platform/kernel/TextDrawing.h"
@@ -65,7 +66,7 @@ std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd) {
 // Opens the file once, without waiting (a FIFO or a device put there must not block the run),
 // checks what was opened and reads it from the same descriptor.
 std::optional<StrokeFont> ReadFontFile(const std::string& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), host::kReadOnlyOpenFlags);
   if (fd < 0) return std::nullopt;
   const std::optional<std::vector<std::uint8_t>> bytes = ReadSmallFile(fd);
   ::close(fd);
