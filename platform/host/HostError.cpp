@@ -5,13 +5,19 @@
 
 #include "platform/host/PrintableText.h"
 #include "platform/host/StopSignal.h"
+#include "platform/host/Utf8Path.h"
 
 namespace host {
 
-std::string FileProblem(std::string_view what, const std::filesystem::path& path, int error) {
-  std::string text = std::string(what) + " " + PrintableText(path.string());
-  if (error != 0) text += ": " + std::generic_category().message(error);
+std::string FileProblem(std::string_view what, const std::filesystem::path& path,
+                        std::string_view reason) {
+  std::string text = std::string(what) + " " + PrintableText(Utf8Text(path));
+  if (!reason.empty()) text += ": " + std::string(reason);
   return text;
+}
+
+std::string FileProblem(std::string_view what, const std::filesystem::path& path, int error) {
+  return FileProblem(what, path, error == 0 ? "" : std::generic_category().message(error));
 }
 
 void ThrowWriteFailure(const std::filesystem::path& path, int error) {
@@ -19,6 +25,11 @@ void ThrowWriteFailure(const std::filesystem::path& path, int error) {
     throw WriteInterrupted(FileProblem("stopped writing", path, 0));
   }
   throw HostError(FileProblem("cannot write", path, error));
+}
+
+void ThrowWriteFailure(const std::filesystem::path& path, std::string_view reason) {
+  if (StopIsUrgent()) throw WriteInterrupted(FileProblem("stopped writing", path, 0));
+  throw HostError(FileProblem("cannot write", path, reason));
 }
 
 }  // namespace host

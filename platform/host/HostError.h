@@ -24,9 +24,15 @@ class WriteInterrupted : public HostError {
 
 // "<what> <path>: <the system's reason for errno `error`>", the path shown printable.
 std::string FileProblem(std::string_view what, const std::filesystem::path& path, int error);
+// The same with the reason in words (a Windows error's, see WindowsReason.h).
+std::string FileProblem(std::string_view what, const std::filesystem::path& path,
+                        std::string_view reason);
 
 // Throws WriteInterrupted when a stop signal is pending and `error` is EINTR, else HostError
 // with FileProblem ("cannot write", path, error).
 [[noreturn]] void ThrowWriteFailure(const std::filesystem::path& path, int error);
+// HostError with FileProblem ("cannot write", path, reason), or WriteInterrupted when the stop
+// is urgent.
+[[noreturn]] void ThrowWriteFailure(const std::filesystem::path& path, std::string_view reason);
 
 }  // namespace host

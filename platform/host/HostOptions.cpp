@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/host/Utf8Path.h"
+
 namespace host {
 namespace {
 
@@ -38,7 +40,7 @@ bool PathOption(std::optional<std::filesystem::path>& target, const OptionRow& r
     error = "--" + std::string(row.name) + " needs a path";
     return false;
   }
-  target = std::filesystem::path(value);
+  target = PathFromUtf8(value);
   return true;
 }
 

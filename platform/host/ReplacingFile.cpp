@@ -1,133 +1,35 @@
 #include "platform/host/ReplacingFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <string>
-#include <string_view>
 
 #include "platform/host/HostError.h"
-#include "platform/host/StopSignal.h"
+#include "platform/host/Utf8Path.h"
 
+// What writing a replacing file does on every system; opening it, giving it its name and
+// removing what is left are the system's own (ReplacingFilePosix.cpp, ReplacingFileWindows.cpp).
 namespace host {
 namespace {
 
 std::atomic<unsigned> temporaryCount{0};
 
-// ".<name>.<pid>-<n>.tmp" beside the target: hidden, and unique among the threads and
-// processes that write into the same folder.
-std::filesystem::path TemporaryName(const std::filesystem::path& target) {
-  constexpr std::size_t kNameRoom = 200;  // leaves room for the suffix within NAME_MAX
-  const std::string name = target.filename().string().substr(0, kNameRoom);
-  return target.parent_path() / ("." + name + "." + std::to_string(::getpid()) + "-" +
-                                 std::to_string(temporaryCount.fetch_add(1)) + ".tmp");
-}
-
-// Opens for writing; a FIFO without a reader blocks until a stop signal interrupts it.
-int OpenOrThrow(const std::filesystem::path& file, int flags, const std::filesystem::path& shown) {
-  for (;;) {
-    const int fd = ::open(file.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EINTR || PendingStopCode() != 0) ThrowWriteFailure(shown, errno);
-  }
-}
-
-// The descriptor a path such as /dev/stdout or /dev/fd/3 stands for, else -1.
-int NamedDescriptor(const std::filesystem::path& path) {
-  const std::string name = path.lexically_normal().string();
-  if (name == "/dev/stdout") return STDOUT_FILENO;
-  if (name == "/dev/stderr") return STDERR_FILENO;
-  for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
-    if (!name.starts_with(folder)) continue;
-    const std::string_view digits = std::string_view(name).substr(folder.size());
-    int fd = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fd);
-    if (error == std::errc{} && end == digits.data() + digits.size()) return fd;
-  }
-  return -1;
-}
-
-// Where a chain of links that ends in a missing file leads: the file that writing through the
-// links creates. Empty when the chain is longer than the system follows (a loop).
-std::filesystem::path EndOfLinks(std::filesystem::path path) {
-  constexpr int kMaxLinks = 40;
-  for (int link = 0; link < kMaxLinks; ++link) {
-    std::error_code error;
-    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-    if (error) return path;  // not a link: the end
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return {};
-}
-
 }  // namespace
 
-void ReplacingFile::WriteDirectly(int fd) {
-  stream_ = ::fdopen(fd, "wb");
-  if (stream_ == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    ThrowWriteFailure(target_, error);
+// ".<name>.<pid>-<n>.tmp" beside the target: hidden, and unique among the threads and
+// processes that write into the same folder.
+std::filesystem::path ReplacingFile::TemporaryName(const std::filesystem::path& target) {
+  constexpr std::size_t kNameRoom = 200;  // leaves room for the suffix within NAME_MAX
+  std::string name = Utf8Text(target.filename());
+  if (name.size() > kNameRoom) {
+    std::size_t end = kNameRoom;
+    while (end > 0 && (name[end] & 0xC0) == 0x80) --end;  // not within a character
+    name.resize(end);
   }
-  // Whole lines as they come, for a reader at the other end and for a descriptor that other
-  // output shares.
-  std::setvbuf(stream_, nullptr, _IOLBF, BUFSIZ);
-}
-
-ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
-    : target_(std::move(target)), file_(target_) {
-  struct stat existing {};
-  bool exists = false;
-  if (special == Special::Replace) {
-    // The writer's own name: whatever is there, a link included, is replaced, never followed.
-    exists = ::lstat(file_.c_str(), &existing) == 0;
-  } else {
-    // A name of an open descriptor is written through that descriptor: opening the file anew
-    // would cut short or replace what the descriptor writes there (--speaker-log=/dev/stdout
-    // with stdout sent to a file).
-    if (const int named = NamedDescriptor(target_); named >= 0) {
-      const int fd = ::fcntl(named, F_DUPFD_CLOEXEC, 0);
-      if (fd < 0) ThrowWriteFailure(target_, errno);
-      WriteDirectly(fd);
-      return;
-    }
-    exists = ::stat(file_.c_str(), &existing) == 0;
-    const int error = errno;
-    struct stat link {};
-    const bool isLink = ::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    if (exists && !S_ISREG(existing.st_mode)) {
-      WriteDirectly(OpenOrThrow(file_, O_TRUNC, target_));
-      return;
-    }
-    if (std::error_code ignored; isLink && exists) {
-      // The link stays; its file is replaced.
-      std::filesystem::path resolved = std::filesystem::canonical(file_, ignored);
-      if (!ignored) file_ = std::move(resolved);
-    } else if (isLink) {
-      // A link to a file not there yet creates it; a loop is refused rather than replaced.
-      file_ = error == ENOENT ? EndOfLinks(file_) : std::filesystem::path();
-      if (file_.empty()) ThrowWriteFailure(target_, error == ENOENT ? ELOOP : error);
-    }
-  }
-  temporary_ = TemporaryName(file_);
-  const int fd = OpenOrThrow(temporary_, O_CREAT | O_EXCL, target_);
-  if (exists && S_ISREG(existing.st_mode)) ::fchmod(fd, existing.st_mode & 07777);
-  stream_ = ::fdopen(fd, "wb");
-  if (stream_ == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(temporary_.c_str());
-    ThrowWriteFailure(target_, error);
-  }
-}
-
-ReplacingFile::~ReplacingFile() {
-  if (stream_ != nullptr) std::fclose(stream_);
-  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+  return target.parent_path() / PathFromUtf8("." + name + "." + std::to_string(::getpid()) + "-" +
+                                             std::to_string(temporaryCount.fetch_add(1)) + ".tmp");
 }
 
 void ReplacingFile::Write(std::string_view bytes) {
@@ -150,17 +52,6 @@ void ReplacingFile::Close() {
   const bool failed = std::ferror(stream) != 0;
   errno = 0;
   if (std::fclose(stream) != 0 || failed) Fail();
-}
-
-void ReplacingFile::Commit() {
-  if (stream_ == nullptr) Fail();
-  Close();
-  if (temporary_.empty()) {
-    committed_ = true;
-    return;
-  }
-  if (::rename(temporary_.c_str(), file_.c_str()) != 0) Fail();
-  committed_ = true;
 }
 
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {

@@ -36,6 +36,7 @@ class ReplacingFile {
   const std::filesystem::path& Target() const { return target_; }
 
  private:
+  static std::filesystem::path TemporaryName(const std::filesystem::path& target);
   void Close();
   void WriteDirectly(int fd);        // takes `fd` for the stream, no temporary file
   std::filesystem::path target_;     // as given, for the messages

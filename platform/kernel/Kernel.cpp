@@ -50,7 +50,9 @@ std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd) {
   std::vector<std::uint8_t> bytes(kMaxFontFileBytes + 1);
   std::size_t filled = 0;
   while (filled < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    // At most 64 KiB at a time: Windows' read takes an unsigned count.
+    const auto got =
+        ::read(fd, bytes.data() + filled, static_cast<unsigned>(bytes.size() - filled));
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;

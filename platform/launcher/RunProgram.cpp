@@ -1,7 +1,5 @@
 #include "platform/launcher/RunProgram.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "platform/host/StopSignal.h"
 #include "platform/launcher/ListModes.h"
 #include "platform/launcher/NoDisplayHost.h"
+#include "platform/launcher/ProgramConsole.h"
 #include "platform/launcher/run/ProgramRun.h"
 
 namespace launcher {
@@ -78,10 +77,12 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
 }
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+  const ProgramConsole console;
   host::InstallStopSignalHandlers();
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const int code = RunProgram(args, info, body, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  const int code = RunProgram(console.Words(argc, argv), info, body, std::cout, std::cerr,
+                              console.ErrorsOnTerminal());
   std::cout.flush();
+  host::NoteRunEnded();
   return code;
 }
 
