@@ -2,7 +2,6 @@
 // signal or a file that cannot be written a list that holds exactly the files written.
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -114,6 +113,7 @@ std::vector<CataloguePicture> OneWrongSize(std::span<const std::string>, host::P
           {"f3", "colour-chart", ScreenKind::Graphics, {{"F3", 320, 200}}}};
 }
 
+#ifndef _WIN32  // sched_setaffinity: Linux only
 TEST(WorkerPool, ByDefaultOneWorkerForEachCoreTheProcessMayRunOnAndAtLeastTwo) {
   cpu_set_t before;
   ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
@@ -132,6 +132,7 @@ TEST(WorkerPool, ByDefaultOneWorkerForEachCoreTheProcessMayRunOnAndAtLeastTwo) {
   }
   ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
 }
+#endif
 
 TEST(ExportOnWorkers, FourWorkersWriteTheSameFilesAndMessagesAsOne) {
   const Program wrongSize{{"huepix", "", OneWrongSize}, Huepix().body};
@@ -180,7 +181,7 @@ TEST(ExportOnWorkers, ASignalStopsTheExportWithWhatWasWrittenListed) {
   const host::ScopedStopSignalHandlers handlers;
   const Program stopping{{"huepix", "", EightyStarts},
                          [](kernel::Kernel& kernel, console::Console& console) {
-                           if (++runs == 5) ::raise(SIGINT);
+                           if (++runs == 5) host::NoteStop(130);  // as SIGINT or Ctrl+C does
                            Huepix().body(kernel, console);
                          }};
   for (const int workers : {1, 4}) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/host/ReadingFile.h"
+
 namespace host::testing {
 namespace {
 
@@ -47,7 +49,7 @@ bool ReadStream(std::FILE* file, PngFile& out) {
 }  // namespace
 
 std::optional<PngFile> ReadPngFile(const std::filesystem::path& file) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
+  std::FILE* in = host::OpenForReading(file);
   if (in == nullptr) return std::nullopt;
   PngFile png;
   const bool read = ReadStream(in, png);

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <csignal>
 #include <fstream>
 
 #include "platform/host/HostError.h"
@@ -169,6 +168,7 @@ TEST(ShotWriter, FailuresToWriteAreReported) {
   EXPECT_THROW(writer.WriteEndShot(GraphicsScreen(4, 4, 16)), HostError);
 }
 
+#ifndef _WIN32  // links and FIFOs: POSIX only
 // A link or a FIFO under a shot's name is replaced: not followed, not waited on.
 TEST(ShotWriter, WhatStandsUnderAShotsNameIsReplacedNotFollowed) {
   TempFolder folder;
@@ -184,16 +184,16 @@ TEST(ShotWriter, WhatStandsUnderAShotsNameIsReplacedNotFollowed) {
     EXPECT_TRUE(ReadPngFile(folder / name)) << name;
   }
 }
+#endif
 
 // A shot cut short leaves the previous file of its name and no temporary file.
 TEST(ShotWriter, AShotCutShortKeepsThePreviousFile) {
   TempFolder folder;
   ShotWriter writer(folder.Path());
   std::ofstream(folder / "0001.png") << "previous";
-  const ScopedStopSignalHandlers handlers;
   ClearStopSignal();
-  std::raise(SIGINT);
-  std::raise(SIGINT);  // urgent: the writer gives up between rows
+  NoteStop(130);
+  NoteStop(130);  // urgent: the writer gives up between rows
   EXPECT_THROW(writer.WriteKeyShot(1, GraphicsScreen(64, 64, 16)), WriteInterrupted);
   writer.WriteEndShot(GraphicsScreen(64, 64, 16));
   ClearStopSignal();

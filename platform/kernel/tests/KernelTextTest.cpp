@@ -143,6 +143,7 @@ TEST_F(KernelText, UnusableFontFilesAreNotRead) {
   }
 }
 
+#ifndef _WIN32  // FIFOs: POSIX only
 // A FIFO swapped in for the font file between looking at it and opening it is not waited on:
 // the file is opened once without blocking and what was opened is checked.
 TEST_F(KernelText, AFifoSwappedInAsTheFontFileDoesNotHoldTheRunUp) {
@@ -177,6 +178,7 @@ TEST_F(KernelText, AFifoSwappedInAsTheFontFileDoesNotHoldTheRunUp) {
   ASSERT_TRUE(inTime) << "SetTextStyle waited on the FIFO";
   EXPECT_TRUE(loads.get());
 }
+#endif
 
 // The text layouts of the programs' screens fit the fonts' widths.
 TEST_F(KernelText, LongLinesOfSmallFontStayOnTheScreen) {

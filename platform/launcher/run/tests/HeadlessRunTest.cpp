@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <pthread.h>
+#endif
 #include <sys/stat.h>
 
 #include <atomic>
@@ -196,6 +198,7 @@ TEST(HeadlessRun, TheTextScreenIsEchoedToStdoutInUtf8) {
   EXPECT_EQ(result.stdoutText, "Grüße\n\n☺─\n");
 }
 
+#ifndef _WIN32  // POSIX signals
 TEST(HeadlessRun, StopSignalsEndALongLoopWithTheirExitCodes) {
   struct Case {
     int signal;
@@ -224,6 +227,7 @@ TEST(HeadlessRun, StopSignalsEndALongLoopWithTheirExitCodes) {
   EXPECT_EQ(RunHeadless({}, [](kernel::Kernel&, console::Console&) {}).exitCode, 0)
       << "a signal of an earlier run does not carry over";
 }
+#endif
 
 TEST(HeadlessRun, TheSpeakerLogHasEveryChangeAndTheRunEndsInSilence) {
   TempFolder folder;
@@ -272,6 +276,7 @@ TEST(HeadlessRun, AShotThatCannotBeWrittenEndsTheRunWithAFailure) {
   EXPECT_TRUE(std::filesystem::exists(folder / "end.png"));
 }
 
+#ifndef _WIN32  // POSIX signals and FIFOs
 // A second signal ends the run at once: the end shot is left out and the previous one kept.
 TEST(HeadlessRun, ASecondStopSignalEndsTheRunWithoutWritingMore) {
   TempFolder folder;
@@ -316,6 +321,7 @@ TEST(HeadlessRun, AStopWhileTheSpeakerLogWaitsForItsReaderGivesTheSignalsCode) {
   EXPECT_FALSE(ran);
   EXPECT_EQ(result.stderrText, "");
 }
+#endif
 
 // Problems of the host's files: one line each, after the program's name, printable, once.
 TEST(HeadlessRun, FileMessagesAreOneLineEachAndComeOnce) {

@@ -1,0 +1,1 @@
+# The zip of the Windows programs (filled in later).

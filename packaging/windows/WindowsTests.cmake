@@ -1,0 +1,18 @@
+# The tests of the Windows build run under Wine: GoogleTest built for the target from Debian's
+# googletest sources, every test program started through packaging/windows/wine-run.sh in the
+# build's own Wine prefix, and the tests listed when they run (the build cannot run them).
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# Its own CMake names the targets GTest::gtest, GTest::gtest_main, GTest::gmock, ...
+foreach(library gtest gtest_main gmock gmock_main)
+  target_compile_options(${library} PRIVATE -w)
+endforeach()
+set(TARVO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.sh
+                                  ${TARVO_WINE_PREFIX})
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+# The prefix is made when the tests are built (Wine's first start takes some seconds), since
+# ctest lists every test program's tests through Wine before it runs any.
+add_custom_command(OUTPUT ${TARVO_WINE_PREFIX}/.made
+                   COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.sh ${TARVO_WINE_PREFIX}
+                   COMMENT "Making the Wine prefix for the tests" VERBATIM)
+add_custom_target(wine_prefix ALL DEPENDS ${TARVO_WINE_PREFIX}/.made)
