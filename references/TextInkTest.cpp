@@ -31,13 +31,13 @@ class TextInkChecker : public kernel::TextProbe {
 
   void Glyph(const kernel::GlyphDrawn& glyph) override {
     // The lit pixels of the glyph, taken out of the canvas for the next one.
-    std::vector<std::pair<long, long>> lit;
-    const long left = std::max(0L, glyph.left + kMargin);
-    const long right = std::min<long>(canvas_.width - 1, glyph.right + kMargin);
-    const long top = std::max(0L, glyph.top + kMargin);
-    const long bottom = std::min<long>(canvas_.height - 1, glyph.bottom + kMargin);
-    for (long y = top; y <= bottom; ++y) {
-      for (long x = left; x <= right; ++x) {
+    std::vector<std::pair<long long, long long>> lit;
+    const long long left = std::max(0LL, glyph.left + kMargin);
+    const long long right = std::min<long long>(canvas_.width - 1, glyph.right + kMargin);
+    const long long top = std::max(0LL, glyph.top + kMargin);
+    const long long bottom = std::min<long long>(canvas_.height - 1, glyph.bottom + kMargin);
+    for (long long y = top; y <= bottom; ++y) {
+      for (long long x = left; x <= right; ++x) {
         std::uint8_t& pixel = canvas_.pixels[static_cast<std::size_t>(y * canvas_.width + x)];
         if (pixel == 0) continue;
         pixel = 0;
@@ -46,8 +46,8 @@ class TextInkChecker : public kernel::TextProbe {
     }
     if (lit.empty()) return;
     ++glyphs_;
-    long minX = lit.front().first;
-    long minY = lit.front().second;
+    long long minX = lit.front().first;
+    long long minY = lit.front().second;
     bool offScreen = false;
     for (auto [x, y] : lit) {
       minX = std::min(minX, x);
@@ -77,12 +77,12 @@ class TextInkChecker : public kernel::TextProbe {
     pending_.clear();
   }
   const std::vector<std::string>& Faults() const { return faults_; }
-  long GlyphsSeen() const { return glyphs_; }
+  long long GlyphsSeen() const { return glyphs_; }
 
  private:
   using Key = std::tuple<int, int, int, int, int, int, int, int>;
 
-  std::string Describe(const kernel::GlyphDrawn& glyph, long x, long y) const {
+  std::string Describe(const kernel::GlyphDrawn& glyph, long long x, long long y) const {
     const char shown = glyph.code >= 32 && glyph.code < 127 ? static_cast<char>(glyph.code) : '?';
     return "font " + std::to_string(glyph.font) + " size " + std::to_string(glyph.style.size) +
            " code " + std::to_string(glyph.code) + " '" + shown + "' at (" + std::to_string(x) +
@@ -95,9 +95,9 @@ class TextInkChecker : public kernel::TextProbe {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::string> pending_;
-  std::map<Key, std::vector<std::pair<long, long>>> seen_;
+  std::map<Key, std::vector<std::pair<long long, long long>>> seen_;
   std::vector<std::string> faults_;
-  long glyphs_ = 0;
+  long long glyphs_ = 0;
 };
 
 class TextInk : public ::testing::TestWithParam<ReferenceProgram> {};

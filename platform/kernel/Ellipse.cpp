@@ -8,9 +8,9 @@ namespace {
 // Sets (cx ± x, cy ± y), each pixel once, clipped at the screen edge.
 struct ClippedMirrors {
   Raster& raster;
-  long cx;
-  long cy;
-  void operator()(long x, long y, std::uint8_t colour) const {
+  long long cx;
+  long long cy;
+  void operator()(long long x, long long y, std::uint8_t colour) const {
     raster.Plot(cx + x, cy + y, colour);
     if (x != 0) raster.Plot(cx - x, cy + y, colour);
     if (y != 0) raster.Plot(cx + x, cy - y, colour);
@@ -22,7 +22,7 @@ struct ClippedMirrors {
 struct DirectMirrors {
   std::uint8_t* centre;
   std::ptrdiff_t stride;
-  void operator()(long x, long y, std::uint8_t colour) const {
+  void operator()(long long x, long long y, std::uint8_t colour) const {
     std::uint8_t* const below = centre + y * stride;
     below[x] = colour;
     if (x != 0) below[-x] = colour;
@@ -34,7 +34,7 @@ struct DirectMirrors {
 };
 
 template <class Mirrors>
-void WalkEllipse(long rx, long ry, std::uint8_t colour, Mirrors mirrors) {
+void WalkEllipse(long long rx, long long ry, std::uint8_t colour, Mirrors mirrors) {
   const long long a2 = static_cast<long long>(rx) * rx;
   const long long b2 = static_cast<long long>(ry) * ry;
   long long x = 0;
@@ -44,19 +44,20 @@ void WalkEllipse(long rx, long ry, std::uint8_t colour, Mirrors mirrors) {
   while (2 * b2 * (x + 1) < a2 * (2 * y - 1)) {
     ++x;
     if (4 * b2 * x * x + a2 * (2 * y - 1) * (2 * y - 1) - 4 * a2 * b2 > 0) --y;
-    mirrors(static_cast<long>(x), static_cast<long>(y), colour);
+    mirrors(static_cast<long long>(x), static_cast<long long>(y), colour);
   }
   // Region 2, steeper: y steps, x follows the midpoint between columns.
   while (y > 0) {
     --y;
     if (b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * y * y - 4 * a2 * b2 < 0) ++x;
-    mirrors(static_cast<long>(x), static_cast<long>(y), colour);
+    mirrors(static_cast<long long>(x), static_cast<long long>(y), colour);
   }
 }
 
 }  // namespace
 
-void DrawEllipse(Raster& raster, long cx, long cy, long rx, long ry, std::uint8_t colour) {
+void DrawEllipse(Raster& raster, long long cx, long long cy, long long rx, long long ry,
+                 std::uint8_t colour) {
   if (rx < 0 || ry < 0) return;
   if (rx == 0 || ry == 0) {
     raster.HorizontalSpan(cx - rx, cx + rx, cy, colour);

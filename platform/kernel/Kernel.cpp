@@ -256,13 +256,13 @@ Raster Kernel::DrawingRaster(std::uint8_t colour) {
   return Raster(screen_.graphics);
 }
 
-void Kernel::DrawLine(long x1, long y1, long x2, long y2) {
+void Kernel::DrawLine(long long x1, long long y1, long long x2, long long y2) {
   Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
   if (state_.lineThickness != kThickWidth) return raster.ThinLine(x1, y1, x2, y2, colour);
   // Thick lines widen across their direction: up and down for flat lines, sideways for steep.
-  const bool flat = std::labs(x2 - x1) >= std::labs(y2 - y1);
-  for (long offset = -1; offset <= 1; ++offset) {
+  const bool flat = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
+  for (long long offset = -1; offset <= 1; ++offset) {
     if (flat) {
       raster.ThinLine(x1, y1 + offset, x2, y2 + offset, colour);
     } else {
@@ -335,10 +335,10 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
   // The thick sides widen inwards and outwards but leave the four outer corner pixels.
   Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
-  const long left = std::min(x1, x2) - 1L;
-  const long right = std::max(x1, x2) + 1L;
-  const long top = std::min(y1, y2) - 1L;
-  const long bottom = std::max(y1, y2) + 1L;
+  const long long left = std::min(x1, x2) - 1LL;
+  const long long right = std::max(x1, x2) + 1LL;
+  const long long top = std::min(y1, y2) - 1LL;
+  const long long bottom = std::max(y1, y2) + 1LL;
   raster.Plot(left, top, colour);
   raster.Plot(right, top, colour);
   raster.Plot(left, bottom, colour);
@@ -347,20 +347,20 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
 
 void Kernel::Circle(int x, int y, int radius) {
   if (radius < 0) return;
-  constexpr long kMaxRadius = 32767;
-  const long rx = std::min<long>(radius, kMaxRadius);
+  constexpr long long kMaxRadius = 32767;
+  const long long rx = std::min<long long>(radius, kMaxRadius);
   // y radius = r * 4/3 * height / width, rounded; r on the square pixels of the free format
   const long long w = std::max(1, screen_.graphics.width);
   const long long h = screen_.graphics.height;
-  const long ry = screen_.graphics.freeFormat
-                      ? rx
-                      : static_cast<long>(std::min<long long>(
-                            (rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
+  const long long ry = screen_.graphics.freeFormat
+                           ? rx
+                           : static_cast<long long>(std::min<long long>(
+                                 (rx * 4LL * h * 2 + 3 * w) / (3 * w * 2), kMaxRadius));
   Raster raster = DrawingRaster();
   const std::uint8_t colour = ColourByte(state_.colour);
   DrawEllipse(raster, x, y, rx, ry, colour);
   if (state_.lineThickness == kThickWidth) {
-    DrawEllipse(raster, x, y, rx - 1, std::max(0L, ry - 1), colour);
+    DrawEllipse(raster, x, y, rx - 1, std::max(0LL, ry - 1), colour);
     DrawEllipse(raster, x, y, rx + 1, ry + 1, colour);
   }
 }

@@ -121,7 +121,7 @@ class Kernel {
   Raster DrawingRaster();
   // The same for drawing in `colour` rather than the drawing colour.
   Raster DrawingRaster(std::uint8_t colour);
-  void DrawLine(long x1, long y1, long x2, long y2);
+  void DrawLine(long long x1, long long y1, long long x2, long long y2);
   std::uint8_t FillColourByte() const;
   const StrokeFont* FontForText(int font);
   std::uint8_t ColourByte(int colour) const;

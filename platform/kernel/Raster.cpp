@@ -91,42 +91,43 @@ void BlendRows(std::uint8_t* row, std::size_t rows, std::size_t stride, const st
 
 }  // namespace
 
-void Raster::HorizontalSpan(long x1, long x2, long y, std::uint8_t colour) {
+void Raster::HorizontalSpan(long long x1, long long x2, long long y, std::uint8_t colour) {
   if (y < 0 || y >= height_) return;
-  const long left = std::max(0L, std::min(x1, x2));
-  const long right = std::min<long>(width_ - 1, std::max(x1, x2));
+  const long long left = std::max(0LL, std::min(x1, x2));
+  const long long right = std::min<long long>(width_ - 1, std::max(x1, x2));
   if (left > right) return;
   SetPixels(Row(static_cast<int>(y)) + left, static_cast<std::size_t>(right - left + 1), colour);
 }
 
-void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {
+void Raster::VerticalSpan(long long x, long long y1, long long y2, std::uint8_t colour) {
   if (x < 0 || x >= width_) return;
-  const long top = std::max(0L, std::min(y1, y2));
-  const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
+  const long long top = std::max(0LL, std::min(y1, y2));
+  const long long bottom = std::min<long long>(height_ - 1, std::max(y1, y2));
   if (top > bottom) return;
   const std::size_t stride = Stride();
   std::uint8_t* pixel = Row(static_cast<int>(top)) + x;
-  for (long n = bottom - top + 1; n > 0; --n, pixel += stride) *pixel = colour;
+  for (long long n = bottom - top + 1; n > 0; --n, pixel += stride) *pixel = colour;
 }
 
-void Raster::VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t colour) {
+void Raster::VerticalSpanPair(long long x1, long long x2, long long y1, long long y2,
+                              std::uint8_t colour) {
   const bool firstOn = x1 >= 0 && x1 < width_;
   const bool secondOn = x2 >= 0 && x2 < width_;
   if (!firstOn || !secondOn || x1 == x2) {
     VerticalSpan(x1, y1, y2, colour);
     return VerticalSpan(x2, y1, y2, colour);
   }
-  const long top = std::max(0L, std::min(y1, y2));
-  const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
+  const long long top = std::max(0LL, std::min(y1, y2));
+  const long long bottom = std::min<long long>(height_ - 1, std::max(y1, y2));
   if (top > bottom) return;
   // Down the rows, which stores faster than up them where x2 shares a cache line with x1 of the
   // row below (the screen's outer columns); the top rows last, so that they are the freshest in
   // the cache for a fill that follows.
-  constexpr long kTopRowsLast = 32;
-  const long head = std::min(kTopRowsLast, bottom - top + 1);
+  constexpr long long kTopRowsLast = 32;
+  const long long head = std::min(kTopRowsLast, bottom - top + 1);
   const std::size_t stride = Stride();
   const std::ptrdiff_t apart = x2 - x1;
-  const auto setRows = [&](std::uint8_t* pixel, long rows) {
+  const auto setRows = [&](std::uint8_t* pixel, long long rows) {
     for (; rows > 0; --rows, pixel += stride) {
       pixel[0] = colour;
       pixel[apart] = colour;
@@ -137,10 +138,11 @@ void Raster::VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t c
 }
 
 void Raster::ColumnGroups(long long firstX, long long lit, long long period, long long groups,
-                          long y1, long y2, std::uint8_t colour, std::span<std::uint8_t> mask) {
+                          long long y1, long long y2, std::uint8_t colour,
+                          std::span<std::uint8_t> mask) {
   if (lit <= 0 || groups <= 0 || period <= 0) return;
-  const long top = std::max(0L, std::min(y1, y2));
-  const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
+  const long long top = std::max(0LL, std::min(y1, y2));
+  const long long bottom = std::min<long long>(height_ - 1, std::max(y1, y2));
   const long long lastX = firstX + period * (groups - 1) + lit - 1;
   const long long left = std::max(0LL, firstX);
   const long long right = std::min<long long>(width_ - 1, lastX);
@@ -223,7 +225,7 @@ void Raster::WalkLine(long long first, long long last, long long majorStart, lon
 // Bresenham's line, evaluated in closed form so that only the steps whose major coordinate
 // lies on the screen are walked: step i of a line with major length n and minor length m sits
 // at minor offset floor((2im + n) / 2n), the usual rounding of the midpoint rule.
-void Raster::ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour) {
+void Raster::ThinLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour) {
   if (y1 == y2) return HorizontalSpan(x1, x2, y1, colour);
   if (x1 == x2) return VerticalSpan(x1, y1, y2, colour);
   const long long dx = static_cast<long long>(x2) - x1;

@@ -41,25 +41,28 @@ class Raster {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Inside(long x, long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool Inside(long long x, long long y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_;
+  }
 
-  void Plot(long x, long y, std::uint8_t colour) {
+  void Plot(long long x, long long y, std::uint8_t colour) {
     if (Inside(x, y)) pixels_[Index(static_cast<int>(x), static_cast<int>(y))] = colour;
   }
   // Row y from x1 to x2 (either order), clipped.
-  void HorizontalSpan(long x1, long x2, long y, std::uint8_t colour);
+  void HorizontalSpan(long long x1, long long x2, long long y, std::uint8_t colour);
   // Column x from y1 to y2 (either order), clipped.
-  void VerticalSpan(long x, long y1, long y2, std::uint8_t colour);
+  void VerticalSpan(long long x, long long y1, long long y2, std::uint8_t colour);
   // Columns x1 and x2 from y1 to y2 (either order), clipped, in one pass over the rows: the two
   // sides of a rectangle.
-  void VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t colour);
+  void VerticalSpanPair(long long x1, long long x2, long long y1, long long y2,
+                        std::uint8_t colour);
   // Columns x = firstX + period * g + j (g < groups, j < lit) from row y1 to y2 (either order),
   // clipped; period > 0. Drawn row by row: columns far apart pixel by pixel, closer ones
   // through `mask`, a scratch row of the screen's width.
-  void ColumnGroups(long long firstX, long long lit, long long period, long long groups, long y1,
-                    long y2, std::uint8_t colour, std::span<std::uint8_t> mask);
+  void ColumnGroups(long long firstX, long long lit, long long period, long long groups,
+                    long long y1, long long y2, std::uint8_t colour, std::span<std::uint8_t> mask);
   // A one-pixel line from end point to end point (both set), clipped.
-  void ThinLine(long x1, long y1, long x2, long y2, std::uint8_t colour);
+  void ThinLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour);
 
   std::uint8_t* Row(int y) { return pixels_ + static_cast<std::size_t>(y) * Stride(); }
 

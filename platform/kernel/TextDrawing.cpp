@@ -131,8 +131,8 @@ struct Placement {
     right = std::min<long long>(right, raster.Width() + 1LL);
     if (right <= left) return;
     for (long long row = top; row < bottom; ++row)
-      raster.HorizontalSpan(static_cast<long>(left), static_cast<long>(right - 1),
-                            static_cast<long>(row), colour);
+      raster.HorizontalSpan(static_cast<long long>(left), static_cast<long long>(right - 1),
+                            static_cast<long long>(row), colour);
   }
 };
 
@@ -161,10 +161,10 @@ GlyphBox DrawGlyph(Raster& raster, const Placement& place, const StrokeScale& sc
     const long long a = origin + scale.Along(p.x);
     const long long b = scale.Down(p.y);
     if (p.pen == StrokeFont::Pen::Draw) {
-      raster.ThinLine(static_cast<long>(place.ScreenX(lastA, lastB)),
-                      static_cast<long>(place.ScreenY(lastA, lastB)),
-                      static_cast<long>(place.ScreenX(a, b)),
-                      static_cast<long>(place.ScreenY(a, b)), colour);
+      raster.ThinLine(static_cast<long long>(place.ScreenX(lastA, lastB)),
+                      static_cast<long long>(place.ScreenY(lastA, lastB)),
+                      static_cast<long long>(place.ScreenX(a, b)),
+                      static_cast<long long>(place.ScreenY(a, b)), colour);
     } else if (p.pen == StrokeFont::Pen::Box) {
       place.Fill(raster, lastA, a, lastB, b, colour);
     }
@@ -185,10 +185,11 @@ GlyphBox DrawGlyph(Raster& raster, const Placement& place, const StrokeScale& sc
   moved.y += TextProbe::kMargin;
   const GlyphBox box = DrawGlyph(canvas, moved, scale, font, code, origin, 1);
   if (box.left > box.right) return;  // no ink
-  probe.Glyph({code, font.Number(), style, static_cast<long>(box.left - TextProbe::kMargin - 1),
-               static_cast<long>(box.top - TextProbe::kMargin - 1),
-               static_cast<long>(box.right - TextProbe::kMargin + 1),
-               static_cast<long>(box.bottom - TextProbe::kMargin + 1)});
+  probe.Glyph({code, font.Number(), style,
+               static_cast<long long>(box.left - TextProbe::kMargin - 1),
+               static_cast<long long>(box.top - TextProbe::kMargin - 1),
+               static_cast<long long>(box.right - TextProbe::kMargin + 1),
+               static_cast<long long>(box.bottom - TextProbe::kMargin + 1)});
 }
 
 // Draws the glyph into the cache's scratch frame at origin 0 with its anchor (the screen point
@@ -364,9 +365,9 @@ class FixedDivisor {
     return;
   }
   for (const GlyphRunCache::Run& run : cache.Runs(slot, code)) {
-    raster.HorizontalSpan(static_cast<long>(anchorX + run.left),
-                          static_cast<long>(anchorX + run.right),
-                          static_cast<long>(anchorY + run.row), colour);
+    raster.HorizontalSpan(static_cast<long long>(anchorX + run.left),
+                          static_cast<long long>(anchorX + run.right),
+                          static_cast<long long>(anchorY + run.row), colour);
   }
 }
 
@@ -541,8 +542,9 @@ void DrawBitmapGlyphs(Raster& raster, const TextStyle& style, int x, int y, std:
     GlyphBox box;
     box.Include(place.ScreenX(start, 0), place.ScreenY(start, 0));
     box.Include(place.ScreenX(start + cell, cell), place.ScreenY(start + cell, cell));
-    probe->Glyph({code, 0, style, static_cast<long>(box.left - 1), static_cast<long>(box.top - 1),
-                  static_cast<long>(box.right + 1), static_cast<long>(box.bottom + 1)});
+    probe->Glyph({code, 0, style, static_cast<long long>(box.left - 1),
+                  static_cast<long long>(box.top - 1), static_cast<long long>(box.right + 1),
+                  static_cast<long long>(box.bottom + 1)});
   }
 }
 

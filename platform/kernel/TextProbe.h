@@ -14,10 +14,10 @@ struct GlyphDrawn {
   const TextStyle& style;
   // The glyph's box in screen coordinates, which may reach off the screen; its ink lies at the
   // same place, moved by TextProbe::kMargin both ways, in the probe's canvas.
-  long left;
-  long top;
-  long right;
-  long bottom;
+  long long left;
+  long long top;
+  long long right;
+  long long bottom;
 };
 
 // A look at every glyph the kernel draws, for checks in tests: with a probe set, the kernel

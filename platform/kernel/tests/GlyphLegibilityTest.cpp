@@ -145,8 +145,8 @@ class InkRecorder : public TextProbe {
   host::FrameBuffer& Canvas() override { return canvas; }
   void Glyph(const GlyphDrawn& glyph) override {
     codes.push_back(glyph.code);
-    for (long y = glyph.top; y <= glyph.bottom; ++y) {
-      for (long x = glyph.left; x <= glyph.right; ++x) {
+    for (long long y = glyph.top; y <= glyph.bottom; ++y) {
+      for (long long x = glyph.left; x <= glyph.right; ++x) {
         if (canvas.At(static_cast<int>(x + kMargin), static_cast<int>(y + kMargin)) == 0) continue;
         leftmost = std::min(leftmost, x);
         lit += 1;
@@ -155,8 +155,8 @@ class InkRecorder : public TextProbe {
   }
   host::FrameBuffer canvas;
   std::string codes;
-  long leftmost = 1000;
-  long lit = 0;
+  long long leftmost = 1000;
+  long long lit = 0;
 };
 
 TEST(TextProbe, SeesEveryGlyphUnclippedWhereTheScreenCutsIt) {
@@ -168,7 +168,7 @@ TEST(TextProbe, SeesEveryGlyphUnclippedWhereTheScreenCutsIt) {
   screen.Draw(Style(5), &fonts.small, -3, 20, "H i");
   screen.Draw(Style(1), nullptr, 630, 40, "AB");
   SetTextProbe(nullptr);
-  const long onScreen = screen.Lit().count;
+  const long long onScreen = screen.Lit().count;
   screen.Draw(Style(5), &fonts.small, 10, 60, "unseen");
   EXPECT_EQ(recorder.codes, "HiAB") << "blanks have no ink; nothing is seen without a probe";
   EXPECT_EQ(recorder.leftmost, -3) << "the H's stem, left of the screen";
