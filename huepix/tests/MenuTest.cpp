@@ -91,6 +91,7 @@ TEST(Menu, OnlyKeysOutsideTheTablePlayTheRisingTone) {
   int tones = 0;
   for (std::string line; std::getline(in, line);) tones += line.ends_with(" off") ? 1 : 0;
   EXPECT_EQ(tones, 4);  // a, Enter, Left, Alt+F1
+  in.close();  // Windows removes no file that is open
   std::filesystem::remove(log);
 }
 

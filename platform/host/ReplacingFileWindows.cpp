@@ -60,6 +60,11 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     WriteDirectly(fd);
     return;
   }
+  // A folder under the name is no file to replace; said before anything is written.
+  if (const DWORD attributes = ::GetFileAttributesW(LongPath(target_).c_str());
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    ThrowWriteFailure(target_, std::string_view("Is a directory"));
+  }
   temporary_ = TemporaryName(file_);
   const HANDLE handle = ::CreateFileW(LongPath(temporary_).c_str(), GENERIC_WRITE, 0, nullptr,
                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

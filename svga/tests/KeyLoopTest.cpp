@@ -163,6 +163,7 @@ int TonesOf(const std::string& keys) {
   std::ifstream in(log);
   int tones = 0;
   for (std::string line; std::getline(in, line);) tones += line.ends_with(" off") ? 1 : 0;
+  in.close();  // Windows removes no file that is open
   std::filesystem::remove(log);
   return tones;
 }
