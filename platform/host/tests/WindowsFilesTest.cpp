@@ -44,11 +44,25 @@ HANDLE Hold(const std::filesystem::path& file) {
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Removes the folders made for `deep` below `top`, deepest first, with their files: the C++
+// library's remove_all cannot reach past 260 characters.
+void RemoveChain(const std::filesystem::path& top, std::filesystem::path deep) {
+  for (; deep != top && deep.has_relative_path(); deep = deep.parent_path()) {
+    for (const std::string& name : Names(deep)) ::DeleteFileW(LongPath(deep / name).c_str());
+    ::RemoveDirectoryW(LongPath(deep).c_str());
+  }
+}
+
 TEST(WindowsFiles, FoldersAndFilesInAnyScriptAndPastTheOldPathLimit) {
   TempFolder folder;
   const std::filesystem::path umlauts = folder.Path() / PathFromUtf8("Testbilder März Тест");
   std::filesystem::path deep = folder.Path();
   while (deep.native().size() < 300) deep /= PathFromUtf8("Prüfbilder-0123456789");
+  struct Cleanup {
+    const std::filesystem::path& top;
+    const std::filesystem::path& deep;
+    ~Cleanup() { RemoveChain(top, deep); }
+  } cleanup{folder.Path(), deep};
   for (const std::filesystem::path& place : {umlauts, deep}) {
     SCOPED_TRACE(Utf8Text(place));
     ASSERT_EQ(MakeOutputFolder(place, "shot folder"), "");

@@ -323,6 +323,7 @@ TEST(HeadlessRun, AStopWhileTheSpeakerLogWaitsForItsReaderGivesTheSignalsCode) {
 }
 #endif
 
+#ifndef _WIN32  // /dev/full and control characters in file names: POSIX only
 // Problems of the host's files: one line each, after the program's name, printable, once.
 TEST(HeadlessRun, FileMessagesAreOneLineEachAndComeOnce) {
   TempFolder folder;
@@ -342,6 +343,7 @@ TEST(HeadlessRun, FileMessagesAreOneLineEachAndComeOnce) {
       << odd.stderrText;
   EXPECT_EQ(odd.stderrText.find('\n'), odd.stderrText.size() - 1);
 }
+#endif
 
 TEST(HeadlessRun, AnOutputThatIsAlsoAShotIsRefused) {
   TempFolder folder;
@@ -354,6 +356,7 @@ TEST(HeadlessRun, AnOutputThatIsAlsoAShotIsRefused) {
     EXPECT_FALSE(ran) << log;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "shots"));
+#ifndef _WIN32  // links: POSIX only
   // A link beside the folder that leads to a shot of an earlier run.
   std::filesystem::create_directory(folder / "shots");
   std::ofstream(folder / "shots/0001.png") << "earlier";
@@ -363,6 +366,7 @@ TEST(HeadlessRun, AnOutputThatIsAlsoAShotIsRefused) {
                                        [](kernel::Kernel&, console::Console&) {});
   EXPECT_EQ(linked.exitCode, 2) << "a link to a shot";
   EXPECT_EQ(ReadTextFile(folder / "shots/0001.png"), "earlier");
+#endif
   const RunResult beside = RunHeadless({"--keys=a", "--shots=" + (folder / "shots").string(),
                                         "--speaker-log=" + (folder / "shots/speaker.log").string()},
                                        [](kernel::Kernel&, console::Console&) {});
