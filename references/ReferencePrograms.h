@@ -6,7 +6,7 @@
 
 #include "platform/export/Catalogue.h"
 #include "platform/host/Screen.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace references {
 

@@ -1,4 +1,4 @@
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 #include <memory>
 #include <optional>

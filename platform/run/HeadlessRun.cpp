@@ -1,11 +1,11 @@
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 #include <sstream>
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/StopSignal.h"
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 namespace launcher {
 

@@ -10,7 +10,7 @@
 
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace launcher {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/Screen.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace launcher {
 
