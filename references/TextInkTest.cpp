@@ -106,7 +106,7 @@ TEST_P(TextInk, EveryDrawnTextStaysOnTheScreenAndEachCharacterKeepsItsPixels) {
   TextInkChecker checker;
   kernel::SetTextProbe(&checker);
   DrawReferencePictures(GetParam(), [&](const DrawnPicture& picture) {
-    checker.PictureDrawn(GetParam().folder + "/" + picture.stem);
+    checker.PictureDrawn(GetParam().folder + "/" + picture.name);
   });
   kernel::SetTextProbe(nullptr);
   EXPECT_GT(checker.GlyphsSeen(), 100) << "the probe saw the texts";
