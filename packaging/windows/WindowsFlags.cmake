@@ -5,7 +5,9 @@ add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 # GCC 12 warns of overlapping copies inside std::string's own inlined code on this target (its
 # bug 105329), not of anything in ours.
 add_compile_options(-Wno-restrict)
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+# Windows 10 and later; the programs keep their own main (SDL_SetMainReady, no SDL2main).
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
+                        SDL_MAIN_HANDLED)
 add_link_options(-static -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
                  -Wl,--high-entropy-va)
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,12 @@ struct NoDisplay {
 std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_view program,
                                       const Screen& screen, std::ostream& echo,
                                       std::ostream& errors, NoDisplay& whyNot);
+
+// A display host may start the same program again as a helper process of its own (on Windows
+// the one that gives a monitor its mode back after a killed run), with this first word, which
+// is no host option and so never reaches a program. The launcher then runs the helper with the
+// words after it, before anything else, and returns its exit code (2 for a host without one).
+inline constexpr std::string_view kDisplayHelperWord = "--display-helper";
+int RunDisplayHelper(std::span<const std::string> words);
 
 }  // namespace host

@@ -9,4 +9,6 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions&, std::string_view, cons
   return nullptr;
 }
 
+int RunDisplayHelper(std::span<const std::string>) { return 2; }
+
 }  // namespace host

@@ -78,9 +78,12 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
   const ProgramConsole console;
+  const std::vector<std::string> words = console.Words(argc, argv);
+  if (!words.empty() && words.front() == host::kDisplayHelperWord) {
+    return host::RunDisplayHelper(std::span(words).subspan(1));
+  }
   host::InstallStopSignalHandlers();
-  const int code = RunProgram(console.Words(argc, argv), info, body, std::cout, std::cerr,
-                              console.ErrorsOnTerminal());
+  const int code = RunProgram(words, info, body, std::cout, std::cerr, console.ErrorsOnTerminal());
   std::cout.flush();
   host::NoteRunEnded();
   return code;

@@ -27,4 +27,6 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_vi
   return std::make_unique<sdl::SdlHost>(setup, screen, echo, errors, fonts::TextMode8x16());
 }
 
+int RunDisplayHelper(std::span<const std::string>) { return 2; }
+
 }  // namespace host

@@ -1,13 +1,13 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <SDL.h>
-#include <sys/prctl.h>
 
 #include <algorithm>
 #include <ostream>
 #include <thread>
 
 #include "platform/host/StopSignal.h"
+#include "platform/sdl/FineSleeps.h"
 #include "platform/sdl/display/FreeFormatShowing.h"
 
 namespace sdl {
@@ -21,8 +21,6 @@ constexpr std::int64_t kPreciseMicros = 2000;
 constexpr std::int64_t kSpinMicros = 100;
 // Refreshes between two looks at a screen that stays still, at most.
 constexpr std::int64_t kMaxLookSpacing = 8;
-// Sleeps end this close to their deadline: a paced poll needs no spinning to keep its time.
-constexpr unsigned long kTimerSlackNanos = 1000;
 // Events are fetched at most this often while the program runs (a blocking wait gets them at
 // once), and waits shorter than this are slept without waking for events.
 constexpr std::int64_t kPumpMicros = 10000;
@@ -40,7 +38,7 @@ SdlHost::SdlHost(const WindowSetup& setup, const host::Screen& screen, std::ostr
       errors_(errors),
       start_(std::chrono::steady_clock::now()),
       text_(font) {
-  prctl(PR_SET_TIMERSLACK, kTimerSlackNanos);
+  AskForFineSleeps();
 }
 
 SdlHost::~SdlHost() { window_.reset(); }

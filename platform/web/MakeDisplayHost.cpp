@@ -10,4 +10,6 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions&, std::string_view, cons
   return std::make_unique<web::WebHost>(screen, echo, fonts::TextMode8x16());
 }
 
+int RunDisplayHelper(std::span<const std::string>) { return 2; }
+
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/display/FreeFormatShowing.h"
 #include "platform/sdl/display/ModeChoice.h"
+#include "platform/sdl/display/ModeNotes.h"
 #include "platform/sdl/display/OfferedModes.h"
 #include "platform/sdl/x11/X11FullScreen.h"
 
@@ -85,9 +86,12 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
       }
     }
   }
+  const bool sdlSwitches = !x11 && !setup.windowed && setup.modeset;
+  if (sdlSwitches) NoteModeSwitching(setup.display);
   SDL_Window* handle = SDL_CreateWindow(setup.title.c_str(), x, y, size.width, size.height, flags);
   if (handle == nullptr) {
     error = SDL_GetError();
+    if (sdlSwitches) NoteModeGivenBack(setup.display);
     return nullptr;
   }
   std::unique_ptr<Window> window(new Window(setup, handle));
@@ -117,6 +121,7 @@ Window::~Window() {
   path_.reset();
   // Leaving full screen puts the display's own mode back (on X11 the RandR output does).
   SDL_DestroyWindow(window_);
+  if (!x11_ && !setup_.windowed && setup_.modeset) NoteModeGivenBack(setup_.display);
   x11_.reset();
 }
 
@@ -183,9 +188,9 @@ void Window::SwitchMode(Size picture) {
   SDL_DisplayMode current{};
   if (SDL_GetWindowDisplayMode(window_, &current) == 0 && current.w == chosen->width &&
       current.h == chosen->height && current.refresh_rate == chosen->refreshHz) {
-    SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO,
-                 "picture %dx%d: display mode %dx%d@%d of %zu offered, kept", picture.width,
-                 picture.height, current.w, current.h, current.refresh_rate, offered.size());
+    SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %d offered, kept",
+                 picture.width, picture.height, current.w, current.h, current.refresh_rate,
+                 static_cast<int>(offered.size()));
     return;
   }
   SDL_DisplayMode mode{};
@@ -193,9 +198,11 @@ void Window::SwitchMode(Size picture) {
   mode.h = chosen->height;
   mode.refresh_rate = chosen->refreshHz;
   const int result = SDL_SetWindowDisplayMode(window_, &mode);
-  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %zu offered, %s",
-               picture.width, picture.height, mode.w, mode.h, mode.refresh_rate, offered.size(),
-               result == 0 ? "set" : SDL_GetError());
+  // %d, not %zu: the Windows C library's printf, which the compiler checks against there, has
+  // no z.
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %d offered, %s",
+               picture.width, picture.height, mode.w, mode.h, mode.refresh_rate,
+               static_cast<int>(offered.size()), result == 0 ? "set" : SDL_GetError());
 }
 
 Area Window::PictureAreaNow() const {

@@ -105,17 +105,4 @@ std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
   return Joined(tried, "; ");
 }
 
-std::string DisplayOutOfRange(int display, const std::vector<std::string>& monitorNames) {
-  std::string text = "--display=" + std::to_string(display) + " is not there: ";
-  if (monitorNames.empty()) return text + "no monitor found";
-  std::vector<std::string> monitors;
-  for (std::size_t n = 0; n < monitorNames.size(); ++n) {
-    std::string monitor = "--display=" + std::to_string(n);
-    if (!monitorNames[n].empty()) monitor += " \"" + monitorNames[n] + "\"";
-    monitors.push_back(monitor);
-  }
-  return text + (monitors.size() == 1 ? "the only monitor is " : "the monitors are ") +
-         Joined(monitors, ", ");
-}
-
 }  // namespace sdl

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/display/DisplayOutOfRange.h"
+
 namespace sdl {
 
 // A device file of the bare console and whether this user may use it.
@@ -36,8 +38,5 @@ struct WaylandDisplay {
 // environment ("" for none), and the console (`console` is ConsoleProblem).
 std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
                                 std::string_view console);
-
-// --display=`display` beyond the monitors there are, with the monitors' names.
-std::string DisplayOutOfRange(int display, const std::vector<std::string>& monitorNames);
 
 }  // namespace sdl

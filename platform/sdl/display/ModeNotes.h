@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sdl {
+
+// SDL's own full screen (everywhere but X11, where the host switches the monitor itself) is
+// about to switch the monitor of SDL's `display` to a picture's mode, or has given it its own
+// mode back. Where a process of its own puts the mode back after a run that ended unseen (a
+// killed process on Windows), it learns here whether there is anything to put back.
+void NoteModeSwitching(int display);
+void NoteModeGivenBack(int display);
+
+}  // namespace sdl
