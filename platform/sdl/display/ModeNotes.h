@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 namespace sdl {
 
 // SDL's own full screen (everywhere but X11, where the host switches the monitor itself) is
@@ -8,5 +10,11 @@ namespace sdl {
 // killed process on Windows), it learns here whether there is anything to put back.
 void NoteModeSwitching(int display);
 void NoteModeGivenBack(int display);
+
+// After SDL switched the monitor of a full-screen window to another mode: makes the window cover
+// the monitor at its new size where SDL leaves it at the size before (Windows, where SDL only
+// changes the mode), and says so; its present path must then be made anew. Elsewhere SDL
+// resizes the window itself: false.
+bool CoverSwitchedDisplay(SDL_Window* window, int display);
 
 }  // namespace sdl

@@ -198,6 +198,12 @@ void Window::SwitchMode(Size picture) {
   mode.h = chosen->height;
   mode.refresh_rate = chosen->refreshHz;
   const int result = SDL_SetWindowDisplayMode(window_, &mode);
+  if (result == 0 && CoverSwitchedDisplay(window_, setup_.display)) {
+    // A renderer keeps the size of its window's first mode: it is made anew for the new one.
+    std::string error;
+    path_.reset();
+    path_ = MakePresentPath(window_, error);
+  }
   // %d, not %zu: the Windows C library's printf, which the compiler checks against there, has
   // no z.
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "picture %dx%d: display mode %dx%d@%d of %d offered, %s",

@@ -6,5 +6,6 @@ namespace sdl {
 
 void NoteModeSwitching(int) {}
 void NoteModeGivenBack(int) {}
+bool CoverSwitchedDisplay(SDL_Window*, int) { return false; }
 
 }  // namespace sdl

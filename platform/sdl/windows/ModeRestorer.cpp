@@ -1,6 +1,7 @@
 #include "platform/sdl/windows/ModeRestorer.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <windows.h>
 
 #include <cstdint>
@@ -61,6 +62,20 @@ void NoteModeSwitching(int) {
 
 void NoteModeGivenBack(int) {
   if (modeOwn != nullptr) ::SetEvent(modeOwn);
+}
+
+bool CoverSwitchedDisplay(SDL_Window* window, int display) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_Rect bounds{};
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE ||
+      SDL_GetDisplayBounds(display, &bounds) != 0) {
+    return false;
+  }
+  // SDL learns the new size from the window's own messages, as when it placed it itself.
+  ::SetWindowPos(info.info.win.window, HWND_TOP, bounds.x, bounds.y, bounds.w, bounds.h,
+                 SWP_NOACTIVATE | SWP_NOCOPYBITS);
+  return true;
 }
 
 void ModeRestorer::Start(int display) {

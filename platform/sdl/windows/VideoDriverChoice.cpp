@@ -34,6 +34,9 @@ void SetDisplayHints(std::string_view program) {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
   SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "1");
+  // Direct3D 11, on every Windows 10, before SDL's Direct3D 9: through Wine, Direct3D 9 shows a
+  // garbled picture after the monitor's mode changed. SDL_RENDER_DRIVER chooses another.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "direct3d11");
   const char* log = std::getenv("TARVO_SDL_LOG");
   if (log != nullptr && *log != '\0') {
     SDL_LogSetPriority(SDL_LOG_CATEGORY_VIDEO, SDL_LOG_PRIORITY_DEBUG);
