@@ -51,10 +51,13 @@ class WineFullScreen : public FullScreen {
   // gets its own.
   void TearDown() override {
     const xvfb::Child stop =
-        xvfb::Spawn({"wineserver", "-k"}, {{"WINEPREFIX", WinePrefix().string()}},
+        xvfb::Spawn({xvfb::FindOnPath("wineserver").string(), "-k"},
+                    {{"WINEPREFIX", WinePrefix().string()}},
                     folder_ / "wineserver.out", folder_ / "wineserver.err");
     xvfb::WaitForExit(stop, 20s);
   }
+
+  bool ScreenFitsMonitors() const override { return false; }
 
   std::vector<std::string> Command(const std::string& program) const override {
     return {std::string(TARVO_SOURCE_DIR) + "/packaging/windows/wine-run.sh",

@@ -100,6 +100,10 @@ class FullScreen : public ::testing::TestWithParam<bool> {
     return shots;
   }
 
+  // Whether the X screen is made just large enough for the monitors at each switch (the host
+  // does so on X11; Wine keeps the X screen's size).
+  virtual bool ScreenFitsMonitors() const { return true; }
+
   // The command that starts `program` on the server: the program itself here, its Windows
   // build under Wine in WineFullScreen.
   virtual std::vector<std::string> Command(const std::string& program) const { return {program}; }
@@ -135,9 +139,11 @@ class FullScreen : public ::testing::TestWithParam<bool> {
     // The X screen just holds the monitors, side by side.
     const OutputMode first = server_->ModeOf("DUMMY0");
     const OutputMode second = server_->ModeOf("DUMMY1");
-    EXPECT_EQ(server_->ScreenSize(),
-              (OutputMode{first.width + second.width, std::max(first.height, second.height)}))
-        << what;
+    if (ScreenFitsMonitors()) {
+      EXPECT_EQ(server_->ScreenSize(),
+                (OutputMode{first.width + second.width, std::max(first.height, second.height)}))
+          << what;
+    }
     ASSERT_EQ(mode, wanted) << what << ": " << png->width << "x" << png->height << " picture in "
                             << ToString(mode) << "\n"
                             << ReadFile(folder_ / "run.err");

@@ -140,6 +140,9 @@ std::optional<RgbPicture> ReadPpm(const std::filesystem::path& file) {
 }
 
 std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout) {
+  // A child that never started: waitpid(-1) would take any child, and kill(-1) end every
+  // process the user may signal.
+  if (child.pid <= 0) return std::nullopt;
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (true) {
     int status = 0;
