@@ -10,6 +10,11 @@ set(TARVO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.sh
                                   ${TARVO_WINE_PREFIX})
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+find_program(TARVO_WINE wine)
+if(NOT TARVO_WINE)
+  message(STATUS "No wine (Debian package wine): the Windows tests are built but cannot run")
+  return()
+endif()
 # The prefix is made when the tests are built (Wine's first start takes some seconds), since
 # ctest lists every test program's tests through Wine before it runs any.
 add_custom_command(OUTPUT ${TARVO_WINE_PREFIX}/.made

@@ -110,6 +110,12 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
     window->x11_->Cover(handle);
   } else {
     window->SetPictureSize(picture);
+    // The first mode too: SDL made the window before its mode was set.
+    if (sdlSwitches && CoverSwitchedDisplay(handle, setup.display)) {
+      window->path_.reset();
+      window->path_ = MakePresentPath(handle, error);
+      if (window->path_ == nullptr) return nullptr;
+    }
   }
   if (!setup.windowed) SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
   return window;

@@ -86,15 +86,18 @@ TEST_P(WineFullScreen, VgatestPictureKeys) {
   EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run)));
 }
 
+// The second monitor offers Wine fewer modes than the first (no 640 x 350), so the pictures here
+// are ones whose modes it has; Wine sets the first monitor again, in its own mode, at each switch.
 TEST_P(WineFullScreen, ASecondMonitorIsSwitchedAlone) {
   StartServer(true);
   if (IsSkipped() || HasFatalFailure()) return;
-  const ProgramRun run{SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F5 F8 F9 Esc Alt+X", 1};
-  server_->ModeChanges("DUMMY0");
+  const ProgramRun run{SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F6 F8 Esc Alt+X", 1};
   const std::vector<OutputMode> changes =
       WithoutOff(ExpectSameAsHeadless(run, "DUMMY1", kSecondDesktop));
   EXPECT_EQ(Describe(changes), Describe(ModesOfShots(run, kSecondDesktop)));
-  EXPECT_EQ(Describe(WithoutOff(server_->ModeChanges("DUMMY0"))), "");
+  for (const OutputMode& first : server_->ModeChanges("DUMMY0")) {
+    EXPECT_TRUE(first == kDesktop || first == OutputMode{}) << ToString(first);
+  }
   EXPECT_EQ(server_->ModeOf("DUMMY0"), kDesktop);
 }
 
@@ -124,6 +127,8 @@ TEST_P(WineFullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
     ASSERT_TRUE(server_->WaitForWindow("svga", 20s)) << ReadFile(child.err);
     ASSERT_EQ(TypeUntilMode("F8", "DUMMY0", {1024, 768}), (OutputMode{1024, 768}))
         << ReadFile(child.err);
+    // Wine passes on no key while it places the window over the monitor in its new mode.
+    std::this_thread::sleep_for(1s);
     ending.end(*server_, child);
     EXPECT_EQ(xvfb::WaitForExit(child, 20s), ending.exitCode) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 10s), kDesktop) << ReadFile(child.err);
