@@ -159,6 +159,7 @@ bool SdlHost::CursorShownAt(std::int64_t micros) const {
 
 std::int64_t SdlHost::PresentIfDue() {
   if (window_ == nullptr) return -1;
+  if (window_->SettlingPresentDue()) presentForced_ = true;
   const std::int64_t now = NowMicros();
   const bool text = screen_.mode == host::VideoMode::Text;
   const bool blinked = text && CursorShownAt(now) != cursorShown_;

@@ -111,11 +111,7 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   } else {
     window->SetPictureSize(picture);
     // The first mode too: SDL made the window before its mode was set.
-    if (sdlSwitches && CoverSwitchedDisplay(handle, setup.display)) {
-      window->path_.reset();
-      window->path_ = MakePresentPath(handle, error);
-      if (window->path_ == nullptr) return nullptr;
-    }
+    if (sdlSwitches && CoverSwitchedDisplay(handle, setup.display)) window->NoteSettling();
   }
   if (!setup.windowed) SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
   return window;
@@ -209,6 +205,7 @@ void Window::SwitchMode(Size picture) {
     std::string error;
     path_.reset();
     path_ = MakePresentPath(window_, error);
+    NoteSettling();
   }
   // %d, not %zu: the Windows C library's printf, which the compiler checks against there, has
   // no z.
@@ -244,6 +241,20 @@ void Window::Present(const std::uint8_t* pixels, int width, int height, const Co
 
 bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const {
   return path_->ReadBack(pixels, width, height);
+}
+
+void Window::NoteSettling() {
+  settleStart_ = SDL_GetTicks64();
+  settled_ = 0;
+}
+
+bool Window::SettlingPresentDue() {
+  // Milliseconds after the placing.
+  constexpr Uint64 kSettlingPresents[] = {100, 300, 1000};
+  if (settleStart_ == 0 || settled_ >= std::size(kSettlingPresents)) return false;
+  if (SDL_GetTicks64() < settleStart_ + kSettlingPresents[settled_]) return false;
+  ++settled_;
+  return true;
 }
 
 std::int64_t Window::RefreshMicros() const {

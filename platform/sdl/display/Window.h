@@ -56,6 +56,11 @@ class Window {
   // manager) chose it, and the window keeps it from now on.
   void NoteResized(int width, int height);
 
+  // Whether the picture is to be presented again now, unchanged: for a moment after the host
+  // placed the window over a switched monitor itself (Windows), where what is presented before
+  // the window has settled at its new size can be lost (seen under Wine). Each true is used up.
+  bool SettlingPresentDue();
+
   // Microseconds between two refreshes of the display the window is on.
   std::int64_t RefreshMicros() const;
 
@@ -85,6 +90,9 @@ class Window {
   bool userSized_ = false;
   bool freeFormat_ = false;
   int presentCount_ = 0;
+  Uint64 settleStart_ = 0;   // SDL's ticks when the host last placed the window itself
+  std::size_t settled_ = 0;  // the settling presents made since
+  void NoteSettling();
 };
 
 }  // namespace sdl
