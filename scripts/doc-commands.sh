@@ -100,6 +100,7 @@ known=(
   'svga --export=/media/usb/testbilder --export-rgb --aspect=4:3 4 5 6 7'
   'svga --headless --keys="F8 Right Right Right" --shots=shots 4 5 6 7'
   'cmake --workflow --preset package'
+  'cmake --workflow --preset windows'
   'sudo apt install ./build/default/tarvo-testpictures_1.0.0_amd64.deb'
 )
 
@@ -111,6 +112,7 @@ for command in "${commands[@]}"; do
     './scripts/test.sh') continue ;;  # the whole suite, this test included
     'sudo usermod -aG video,input "$USER"') continue ;;  # changes the user's groups
     'cmake --workflow --preset package') continue ;;  # the package tests build it with cpack
+    'cmake --workflow --preset windows') continue ;;  # scripts/test.sh builds it and tests it
     'sudo apt install ./build/default/tarvo-testpictures_1.0.0_amd64.deb')
       continue ;;  # installs on the system; the package test unpacks it instead
     'export PATH='*)

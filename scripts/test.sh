@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the web pages, the default build, the sanitizer build and the
-# build without SDL (headless only), and runs every test of each (the default build's tests
-# include the pages in headless Chromium). Exits non-zero when anything fails.
+# Installs what is missing, builds the web pages, the Windows programs, the default build, the
+# sanitizer build and the build without SDL (headless only), and runs every test of each (the
+# Windows build's under Wine; the default build's tests include the pages in headless Chromium
+# and the Windows programs full screen under Wine). Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,23 @@ jobs=$(nproc 2>/dev/null || echo 2)
 echo "== web build"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
+
+# The Windows programs (mingw-w64) and their tests under Wine, before the default build, whose
+# full-screen tests run them on the dummy X server too.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+  echo "== windows build"
+  # A fresh Wine prefix for this run (its server, if one still runs, ends first).
+  [ -d build/windows/wine-prefix ] && WINEPREFIX="$PWD/build/windows/wine-prefix" wineserver -k 2>/dev/null || true
+  rm -rf build/windows/wine-prefix
+  cmake --workflow --preset windows
+  echo "== windows tests (under Wine)"
+  ctest --preset windows -j "$jobs"
+elif [ "${CI:-}" = true ]; then
+  echo "CI=true and no mingw-w64 or Wine for the Windows build (scripts/install-deps.sh)" >&2
+  exit 1
+else
+  echo "== windows build skipped, not passed: no mingw-w64 or Wine (scripts/install-deps.sh)"
+fi
 
 for preset in default asan nodisplay; do
   echo "== $preset build"

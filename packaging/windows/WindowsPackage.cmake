@@ -74,3 +74,10 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+if(TARVO_TESTS)
+  add_test(NAME windows_cmd_files_match_the_readme
+           COMMAND ${CMAKE_COMMAND} "-DENTRIES=${TARVO_CMD_FILES}"
+                   -DZIP_README=${zip_dir}/README.txt.in -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                   -P ${PROJECT_SOURCE_DIR}/packaging/windows/CheckCmdFiles.cmake)
+endif()

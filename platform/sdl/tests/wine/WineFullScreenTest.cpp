@@ -91,6 +91,9 @@ TEST_P(WineFullScreen, VgatestPictureKeys) {
 TEST_P(WineFullScreen, ASecondMonitorIsSwitchedAlone) {
   StartServer(true);
   if (IsSkipped() || HasFatalFailure()) return;
+  // Without a window manager the keys go to the window under the pointer (Wine gives the X
+  // focus that way): the pointer on the second monitor, as a technician's hand would put it.
+  ASSERT_TRUE(server_->Tool({"xdotool", "mousemove", "2300", "300"}));
   const ProgramRun run{SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F6 F8 Esc Alt+X", 1};
   const std::vector<OutputMode> changes =
       WithoutOff(ExpectSameAsHeadless(run, "DUMMY1", kSecondDesktop));
