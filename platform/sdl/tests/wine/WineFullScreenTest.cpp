@@ -2,8 +2,8 @@
 // through RandR when a program changes the display settings: the mode of each picture and the
 // screen against the headless shots of the same keys, a second monitor switched alone, and the
 // desktop's mode back after Esc, Alt+X, closing the window and a killed process (by the
-// restorer process). The headless shots are the Linux programs' (the Windows build draws the
-// same pixels: its reference tests hash every picture alike).
+// restorer process), and Ctrl+C. The headless shots are the Linux programs' (the Windows build
+// draws the same pixels: its reference tests hash every picture alike).
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -50,18 +50,17 @@ class WineFullScreen : public FullScreen {
   // Wine's server and desktop process hold the X display they started on: each test's server
   // gets its own.
   void TearDown() override {
-    const xvfb::Child stop =
-        xvfb::Spawn({xvfb::FindOnPath("wineserver").string(), "-k"},
-                    {{"WINEPREFIX", WinePrefix().string()}},
-                    folder_ / "wineserver.out", folder_ / "wineserver.err");
+    const xvfb::Child stop = xvfb::Spawn({xvfb::FindOnPath("wineserver").string(), "-k"},
+                                         {{"WINEPREFIX", WinePrefix().string()}},
+                                         folder_ / "wineserver.out", folder_ / "wineserver.err");
     xvfb::WaitForExit(stop, 20s);
   }
 
   bool ScreenFitsMonitors() const override { return false; }
 
   std::vector<std::string> Command(const std::string& program) const override {
-    return {std::string(TARVO_SOURCE_DIR) + "/packaging/windows/wine-run.sh",
-            WinePrefix().string(), WindowsProgram(program).string()};
+    return {std::string(TARVO_SOURCE_DIR) + "/packaging/windows/wine-run.sh", WinePrefix().string(),
+            WindowsProgram(program).string()};
   }
 };
 
@@ -89,11 +88,11 @@ TEST_P(WineFullScreen, VgatestPictureKeys) {
 // The second monitor offers Wine fewer modes than the first (no 640 x 350), so the pictures here
 // are ones whose modes it has; Wine sets the first monitor again, in its own mode, at each switch.
 TEST_P(WineFullScreen, ASecondMonitorIsSwitchedAlone) {
+  // Without a window manager Wine does not give the keyboard to a full-screen window on the
+  // second monitor: its keys go nowhere.
+  if (!GetParam()) GTEST_SKIP() << "Wine without a window manager: no keys on the second monitor";
   StartServer(true);
   if (IsSkipped() || HasFatalFailure()) return;
-  // Without a window manager the keys go to the window under the pointer (Wine gives the X
-  // focus that way): the pointer on the second monitor, as a technician's hand would put it.
-  ASSERT_TRUE(server_->Tool({"xdotool", "mousemove", "2300", "300"}));
   const ProgramRun run{SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "F6 F8 Esc Alt+X", 1};
   const std::vector<OutputMode> changes =
       WithoutOff(ExpectSameAsHeadless(run, "DUMMY1", kSecondDesktop));
@@ -120,6 +119,8 @@ const WineEnding kWineEndings[] = {
        if (const auto window = x.WaitForWindow("svga", 5s)) x.Close(*window);
      },
      0},
+    // Wine hands a SIGINT to the program as Ctrl+C in its console.
+    {"CtrlC", [](const DummyXorg&, const Child& c) { kill(c.pid, SIGINT); }, 130},
     {"Killed", [](const DummyXorg&, const Child& c) { kill(c.pid, SIGKILL); }, -SIGKILL},
 };
 

@@ -71,7 +71,6 @@ class FullScreen : public ::testing::TestWithParam<bool> {
  public:
   ~FullScreen() override = default;
 
-
  protected:
   void SetUp() override { StartServer(false); }
 
