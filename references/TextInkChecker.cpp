@@ -56,8 +56,8 @@ void TextInkChecker::NewScreen(int width, int height) {
   texts_.clear();
 }
 
-void TextInkChecker::TextBegins(int /*x*/, int /*y*/, std::string_view cp437) {
-  texts_.push_back({std::string(cp437), 0, {}, {}});
+void TextInkChecker::TextBegins(int x, int y, std::string_view cp437) {
+  texts_.push_back({x, y, std::string(cp437), 0, {}, {}});
   nextChar_ = 0;
   lastInked_ = 0;
   lastInk_.clear();

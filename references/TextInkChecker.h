@@ -16,6 +16,8 @@ using Ink = std::vector<std::pair<long, long>>;
 
 // One text as the kernel drew it on the screen in use, with the ink of all its glyphs.
 struct DrawnText {
+  int x = 0;  // where OutTextXY put it
+  int y = 0;
   std::string text;  // CP437
   int font = 0;
   kernel::TextStyle style;

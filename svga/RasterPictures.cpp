@@ -11,9 +11,10 @@ void Svga::StartRasterPicture(int slot) {
   OpenGraphics(RequestedMode);
 }
 
-void Svga::EndRasterPicture(int titleY, std::string_view title) {
+// The caption and the card's title in its colour and text style.
+void Svga::EndRasterPicture(int cardWidth, int titleY, std::string_view title) {
   SetColor(8);
-  ResolutionCaption();
+  CardCaption(cardWidth);
   OutTextXY(11, titleY, title);
 }
 
@@ -114,7 +115,7 @@ void Svga::Raster320x200Picture() {
 
   SetColor(15);
   Circle(160, 100, 110);
-  EndRasterPicture(14, "320 x 200 Raster");
+  EndRasterPicture(320, 14, "320 x 200 Raster");
 }
 
 namespace {
@@ -169,7 +170,7 @@ void Svga::Raster640x200Picture() {
 
   SetColor(15);
   Circle(320, 100, 220);
-  EndRasterPicture(0, "640 x 200 Raster");
+  EndRasterPicture(640, 0, "640 x 200 Raster");
 }
 
 void Svga::Raster640x350Picture() {
@@ -215,7 +216,7 @@ void Svga::Raster640x350Picture() {
 
   SetColor(15);
   Circle(320, 175, 220);
-  EndRasterPicture(0, "640 x 350 Raster");
+  EndRasterPicture(640, 0, "640 x 350 Raster");
 }
 
 void Svga::Raster640x480Picture() {
@@ -289,7 +290,7 @@ void Svga::Raster640x480Picture() {
   SetFillStyle(1, 0);
   FloodFill(320, 332, 0);
   Verticals({319, 320}, 192, 150);
-  EndRasterPicture(0, "640 x 480 Raster");
+  EndRasterPicture(640, 0, "640 x 480 Raster");
 }
 
 void Svga::Raster800x600Picture() {
@@ -341,7 +342,7 @@ void Svga::Raster800x600Picture() {
 
   SetColor(15);
   Circle(400, 300, 280);
-  EndRasterPicture(0, "800 x 600 Raster");
+  EndRasterPicture(800, 0, "800 x 600 Raster");
 }
 
 void Svga::Raster1024x768Picture() {
@@ -392,7 +393,7 @@ void Svga::Raster1024x768Picture() {
 
   SetColor(15);
   Circle(512, 384, 372);
-  EndRasterPicture(0, "1024 x 768 Raster");
+  EndRasterPicture(1024, 0, "1024 x 768 Raster");
 }
 
 // A test card like the 640 x 480 one; its caption and title come before its last two steps.
@@ -439,7 +440,7 @@ void Svga::Raster1280x1024Picture() {
   LineRel(-17, -64);
   FloodFill(624, 553, 0);
 
-  EndRasterPicture(3, "1280 x 1024 Raster");
+  EndRasterPicture(1280, 3, "1280 x 1024 Raster");
 
   SetColor(15);
   Burst(318, 8, 10, 616, 68);

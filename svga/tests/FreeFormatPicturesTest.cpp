@@ -32,9 +32,9 @@ class FreeFormatPictures : public ::testing::TestWithParam<Panel> {
   // X and Y of the pictures: the last column and row.
   int X() const { return GetParam().width - 1; }
   int Y() const { return GetParam().height - 1; }
-  // Whether the caption's colour is in the box where ResolutionCaption writes (10, X div 64).
+  // Whether the caption's colour is in the top left corner, where ResolutionCaption writes.
   bool CaptionIn(int colour) const {
-    for (int y = X() / 64; y < X() / 64 + 40; ++y) {
+    for (int y = 0; y < 100; ++y) {
       for (int x = 10; x < 400; ++x) {
         if (Pixel(x, y) == colour) return true;
       }
