@@ -20,6 +20,9 @@ struct PanelLayout {
   int Of(int length) const { return length * quarters / 4; }
 };
 
+// Whether mode `mode` of `driver` is its free-format mode, whose size the display decides.
+bool FreeFormatMode(const kernel::DriverImage& driver, int mode);
+
 // The layout of a `width` x `height` screen opened in mode `mode` of `driver`.
 PanelLayout PanelLayoutOf(const kernel::DriverImage& driver, int mode, int width, int height);
 

@@ -18,6 +18,23 @@ void Svga::EndRasterPicture(int cardWidth, int titleY, std::string_view title) {
   OutTextXY(11, titleY, title);
 }
 
+// In the free-format mode the card stands at the top left of a screen of the display's size,
+// black right of and below it: what the card draws past its own edges (grid lines and circles
+// that a screen of the card's size cuts off) is taken away again.
+void Svga::CutAtCardEdges(int cardWidth, int cardHeight) {
+  if (!graphics::FreeFormatMode(graphics::Vga16DriverImage(), PictureMode)) return;
+  const int X = GetMaxX();
+  const int Y = GetMaxY();
+  SetColor(0);
+  for (int y = 0; y <= Y; ++y) {
+    if (y >= cardHeight) {
+      Line(0, y, X, y);
+    } else if (cardWidth <= X) {
+      Line(cardWidth, y, X, y);
+    }
+  }
+}
+
 void Svga::Box(int colour, int x1, int y1, int x2, int y2, int seedX, int seedY) {
   PaintField(x1, y1, x2, y2, colour, seedX, seedY);
 }
@@ -116,6 +133,7 @@ void Svga::Raster320x200Picture() {
   SetColor(15);
   Circle(160, 100, 110);
   EndRasterPicture(320, 14, "320 x 200 Raster");
+  CutAtCardEdges(320, 200);
 }
 
 namespace {
@@ -171,6 +189,7 @@ void Svga::Raster640x200Picture() {
   SetColor(15);
   Circle(320, 100, 220);
   EndRasterPicture(640, 0, "640 x 200 Raster");
+  CutAtCardEdges(640, 200);
 }
 
 void Svga::Raster640x350Picture() {
@@ -217,6 +236,7 @@ void Svga::Raster640x350Picture() {
   SetColor(15);
   Circle(320, 175, 220);
   EndRasterPicture(640, 0, "640 x 350 Raster");
+  CutAtCardEdges(640, 350);
 }
 
 void Svga::Raster640x480Picture() {
@@ -291,6 +311,7 @@ void Svga::Raster640x480Picture() {
   FloodFill(320, 332, 0);
   Verticals({319, 320}, 192, 150);
   EndRasterPicture(640, 0, "640 x 480 Raster");
+  CutAtCardEdges(640, 480);
 }
 
 void Svga::Raster800x600Picture() {
@@ -343,6 +364,7 @@ void Svga::Raster800x600Picture() {
   SetColor(15);
   Circle(400, 300, 280);
   EndRasterPicture(800, 0, "800 x 600 Raster");
+  CutAtCardEdges(800, 600);
 }
 
 void Svga::Raster1024x768Picture() {
@@ -394,6 +416,7 @@ void Svga::Raster1024x768Picture() {
   SetColor(15);
   Circle(512, 384, 372);
   EndRasterPicture(1024, 0, "1024 x 768 Raster");
+  CutAtCardEdges(1024, 768);
 }
 
 // A test card like the 640 x 480 one; its caption and title come before its last two steps.
@@ -448,6 +471,7 @@ void Svga::Raster1280x1024Picture() {
   Burst(634, 4, 21, 616, 68);
   Burst(801, 1, 80, 616, 68);
   Circle(639, 511, 473);
+  CutAtCardEdges(1280, 1024);
 }
 
 }  // namespace svga

@@ -117,6 +117,7 @@ class Svga : public graphics::GraphicsProgram {
   // Raster picture steps
   void StartRasterPicture(int slot);
   void EndRasterPicture(int cardWidth, int titleY, std::string_view title);
+  void CutAtCardEdges(int cardWidth, int cardHeight);
   void Box(int colour, int x1, int y1, int x2, int y2, int seedX, int seedY);
   void Frame(int width, int height);
   void Verticals(int from, int to, int step, int y, int height);

@@ -140,6 +140,29 @@ TEST_P(FreeFormatPictures, TheRasterCardKeepsItsCoordinatesAndItsCircleIsRound) 
   EXPECT_NE(Pixel(639 + 474, 511), 15);
 }
 
+// svga 20: every card in mode 20. What a card draws past its own edges (the grid lines at
+// x = 320 and 1349 and y = 480, 1024 and 1092, the circles of the low cards) a screen of its
+// size would cut off; on the panel it is not there either.
+TEST_P(FreeFormatPictures, EveryRasterCardLeavesThePanelBlackBesideAndBelowIt) {
+  const struct {
+    const char* key;
+    int width, height;
+  } cards[] = {{"F3", 320, 200}, {"F4", 640, 200},  {"F5", 640, 350},  {"F6", 640, 480},
+               {"F7", 800, 600}, {"F8", 1024, 768}, {"F9", 1280, 1024}};
+  const std::string size =
+      "--size=" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+  for (const auto& card : cards) {
+    run_ = RunSvga({size, std::string("--keys=") + card.key, "20"});
+    ASSERT_EQ(run_.exitCode, 0) << run_.stdoutText;
+    EXPECT_EQ(Pixel(card.width - 1, card.height / 2), 15) << card.key << ": the card's frame";
+    long beyond = 0;
+    for (int y = 0; y <= Y(); ++y) {
+      for (int x = y < card.height ? card.width : 0; x <= X(); ++x) beyond += Pixel(x, y) != 0;
+    }
+    EXPECT_EQ(beyond, 0) << card.key << ": pixels right of or below the card";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, FreeFormatPictures,
                          ::testing::Values(Panel{1920, 1080}, Panel{3840, 2160}));
 
