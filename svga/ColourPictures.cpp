@@ -1,5 +1,7 @@
 // The ten colour pictures. They are drawn in the mode of RequestedMode, that is in the
 // resolution last chosen, and take every coordinate from GetMaxX and GetMaxY.
+#include <algorithm>
+
 #include "svga/Svga.h"
 
 namespace svga {
@@ -46,6 +48,13 @@ void Svga::RunningLinesPicture() {
 
   int a = X / 5;  // lead row, white
   int b = X / 8;  // trail row, black
+  if (b > Y - 8) {
+    // On a wide, low screen both rows would start below the band's way and wrap to 8 together
+    // in the first pass, and the band would vanish: there it starts at the top, as high as it
+    // is elsewhere but at most half the way.
+    b = 8;
+    a = 8 + std::min(X / 5 - X / 8, (Y - 16) / 2);
+  }
   do {
     SetColor(15);
     MoveTo(8, a);
