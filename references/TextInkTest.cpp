@@ -19,7 +19,7 @@ TEST_P(TextInk, EveryDrawnTextStaysOnTheScreenKeepsItsPixelsAndItsLettersApart) 
   TextInkChecker checker(StrokedAtSizeFourAndUp);
   kernel::SetTextProbe(&checker);
   DrawReferencePictures(GetParam(), [&](const DrawnPicture& picture) {
-    checker.PictureDrawn(GetParam().folder + "/" + picture.stem);
+    checker.PictureDrawn(GetParam().folder + "/" + picture.name);
   });
   kernel::SetTextProbe(nullptr);
   EXPECT_GT(checker.GlyphsSeen(), 100) << "the probe saw the texts";

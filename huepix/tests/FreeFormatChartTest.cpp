@@ -6,7 +6,7 @@
 #include <string>
 
 #include "huepix/HuePix.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace huepix {
 namespace {

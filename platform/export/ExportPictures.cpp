@@ -18,7 +18,7 @@
 #include "platform/host/PrintableText.h"
 #include "platform/host/StopSignal.h"
 #include "platform/host/TextScreenImage.h"
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 namespace exporter {
 namespace {
