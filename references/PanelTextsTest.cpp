@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -113,18 +112,7 @@ Box BoxOf(const Ink& ink) {
   return box;
 }
 
-// No pixel of one next to or on a pixel of the other.
-bool Apart(const Ink& a, const Ink& b) {
-  const std::set<std::pair<long, long>> pixels(a.begin(), a.end());
-  for (auto [x, y] : b) {
-    for (long dy = -1; dy <= 1; ++dy) {
-      for (long dx = -1; dx <= 1; ++dx) {
-        if (pixels.count({x + dx, y + dy})) return false;
-      }
-    }
-  }
-  return true;
-}
+bool Apart(const Ink& a, const Ink& b) { return !InkTouches(a, b); }
 
 // The frame is the screen's outline: the text's ink keeps a free pixel from it.
 bool InsideTheFrame(const Ink& ink, const Panel& panel) {

@@ -27,7 +27,9 @@ std::pair<long, long> AlongSpan(const Ink& ink, bool turned) {
   return {low, high};
 }
 
-bool Touch(const Ink& a, const Ink& b) {
+}  // namespace
+
+bool InkTouches(const Ink& a, const Ink& b) {
   const std::set<std::pair<long, long>> pixels(a.begin(), a.end());
   for (auto [x, y] : b) {
     for (long dy = -1; dy <= 1; ++dy) {
@@ -38,8 +40,6 @@ bool Touch(const Ink& a, const Ink& b) {
   }
   return false;
 }
-
-}  // namespace
 
 bool StrokedAtSizeFourAndUp(int font, const kernel::TextStyle& style) {
   return font != 0 && style.size >= 4;
@@ -132,7 +132,7 @@ void TextInkChecker::CheckSpacing(const kernel::GlyphDrawn& glyph, const Ink& in
   const std::string pair = "'" + Shown(before) + Shown(glyph.code) + "' in \"" + text + "\"";
   const std::string where = " (font " + std::to_string(glyph.font) + " size " +
                             std::to_string(glyph.style.size) + (turned ? " turned" : "") + ")";
-  if (Touch(previous, ink)) Fault("letters touch: " + pair + where);
+  if (InkTouches(previous, ink)) Fault("letters touch: " + pair + where);
   if (glyph.code == '.' && gap < 1) Fault("full stop without a free column: " + pair + where);
   if (before == 'r' && glyph.code == 'n' && gap < 2) Fault("rn as m: " + pair + where);
 }

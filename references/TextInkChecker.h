@@ -70,6 +70,9 @@ class TextInkChecker : public kernel::TextProbe {
   long glyphs_ = 0;
 };
 
+// Whether a pixel of one lies on or next to (8-adjacent) a pixel of the other.
+bool InkTouches(const Ink& a, const Ink& b);
+
 // Stroked fonts at the fixed sizes from 4 up, both directions.
 bool StrokedAtSizeFourAndUp(int font, const kernel::TextStyle& style);
 
