@@ -10,6 +10,9 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
                         SDL_MAIN_HANDLED)
 add_link_options(-static -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
                  -Wl,--high-entropy-va)
+# The main thread's stack as on Linux, 8 MiB, not Windows' 1 MiB: a kernel with its frame's
+# bookkeeping is some hundred KiB, and tests keep several on the stack.
+add_link_options(-Wl,--stack,8388608)
 
 # SDL2 and libpng come from Debian's source packages, built by scripts/windows-deps.sh into the
 # build folder on the first configure and reused after.
