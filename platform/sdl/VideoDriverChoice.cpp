@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/VideoHints.h"
 #include "platform/sdl/linux/NoDisplayReason.h"
 #include "platform/sdl/x11/X11LateWakeups.h"
 
@@ -42,24 +43,10 @@ std::string NoDriverReason() {
                              ValueOf("DISPLAY"), ConsoleProblem(FindConsoleDevices()));
 }
 
-std::vector<std::string> MonitorNames() {
-  std::vector<std::string> names;
-  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-    const char* name = SDL_GetDisplayName(display);
-    names.push_back(name != nullptr ? name : "");
-  }
-  return names;
-}
-
 }  // namespace
 
 void SetDisplayHints(std::string_view program) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  SDL_SetHint(SDL_HINT_APP_NAME, std::string(program).c_str());
-  if (Set("TARVO_SDL_LOG")) SDL_LogSetPriority(SDL_LOG_CATEGORY_VIDEO, SDL_LOG_PRIORITY_DEBUG);
+  SetSharedVideoHints(program);
   if (!Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers().c_str());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/host/DisplayHost.h"
 #include "platform/host/StopSignal.h"
 #include "platform/sdl/display/ModeNotes.h"
+#include "platform/sdl/windows/MonitorDevice.h"
 
 namespace sdl {
 namespace {
@@ -19,18 +20,6 @@ namespace {
 // Signalled while the monitor has its own mode; reset while SDL has it switched. The restorer
 // holds a copy of the handle.
 HANDLE modeOwn = nullptr;
-
-// The GDI name of the monitor SDL calls `display` ("\\.\DISPLAY1").
-std::wstring DeviceName(int display) {
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(display, &bounds) != 0) return {};
-  const HMONITOR monitor = ::MonitorFromPoint(
-      POINT{bounds.x + bounds.w / 2, bounds.y + bounds.h / 2}, MONITOR_DEFAULTTONEAREST);
-  MONITORINFOEXW info{};
-  info.cbSize = sizeof info;
-  if (::GetMonitorInfoW(monitor, &info) == 0) return {};
-  return info.szDevice;
-}
 
 std::wstring Wide(const std::string& text) {
   std::wstring wide(text.size(), L'\0');
@@ -94,7 +83,7 @@ void ModeRestorer::Start(int display) {
                       Wide(std::string(host::kDisplayHelperWord)) + L" restore-mode " +
                       std::to_wstring(reinterpret_cast<std::uintptr_t>(run)) + L" " +
                       std::to_wstring(reinterpret_cast<std::uintptr_t>(modeOwn)) + L" \"" +
-                      DeviceName(display) + L"\"";
+                      MonitorDeviceName(display) + L"\"";
 
   // Only the two handles go to the restorer.
   HANDLE handed[] = {run, modeOwn};
@@ -128,7 +117,7 @@ void ModeRestorer::Start(int display) {
   }
   if (Logging()) {
     SDL_Log("mode restorer %s for %ls", made != 0 ? "started" : "not started",
-            DeviceName(display).c_str());
+            MonitorDeviceName(display).c_str());
   }
   ::SDL_SetWindowsMessageHook(NoteSessionEnd, nullptr);
 }

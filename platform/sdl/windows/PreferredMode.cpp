@@ -6,25 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/windows/MonitorDevice.h"
+
 // The monitor's preferred mode on Windows: what its display path's target says it prefers (the
 // panel's native resolution), from the display configuration.
 namespace sdl {
-namespace {
-
-std::wstring GdiName(int display) {
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(display, &bounds) != 0) return {};
-  const HMONITOR monitor = ::MonitorFromPoint(
-      POINT{bounds.x + bounds.w / 2, bounds.y + bounds.h / 2}, MONITOR_DEFAULTTONEAREST);
-  MONITORINFOEXW info{};
-  info.cbSize = sizeof info;
-  return ::GetMonitorInfoW(monitor, &info) != 0 ? info.szDevice : L"";
-}
-
-}  // namespace
 
 std::optional<OfferedMode> PreferredMode(int display) {
-  const std::wstring gdiName = GdiName(display);
+  const std::wstring gdiName = MonitorDeviceName(display);
   UINT32 pathCount = 0;
   UINT32 modeCount = 0;
   if (gdiName.empty() || ::GetDisplayConfigBufferSizes(QDC_ONLY_ACTIVE_PATHS, &pathCount,
