@@ -32,6 +32,18 @@ std::filesystem::path ReplacingFile::TemporaryName(const std::filesystem::path& 
                                              std::to_string(temporaryCount.fetch_add(1)) + ".tmp");
 }
 
+void ReplacingFile::WriteDirectly(int fd) {
+  stream_ = ::fdopen(fd, "wb");
+  if (stream_ == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    ThrowWriteFailure(target_, error);
+  }
+  // Whole lines as they come, for a reader at the other end and for a descriptor that other
+  // output shares.
+  std::setvbuf(stream_, nullptr, _IOLBF, BUFSIZ);
+}
+
 void ReplacingFile::Write(std::string_view bytes) {
   if (stream_ == nullptr) Fail();
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) Fail();

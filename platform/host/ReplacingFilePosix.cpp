@@ -54,18 +54,6 @@ std::filesystem::path EndOfLinks(std::filesystem::path path) {
 
 }  // namespace
 
-void ReplacingFile::WriteDirectly(int fd) {
-  stream_ = ::fdopen(fd, "wb");
-  if (stream_ == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    ThrowWriteFailure(target_, error);
-  }
-  // Whole lines as they come, for a reader at the other end and for a descriptor that other
-  // output shares.
-  std::setvbuf(stream_, nullptr, _IOLBF, BUFSIZ);
-}
-
 ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     : target_(std::move(target)), file_(target_) {
   struct stat existing {};

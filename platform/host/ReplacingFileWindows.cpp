@@ -41,16 +41,6 @@ std::string RenameReason(const std::wstring& file, DWORD error) {
 
 }  // namespace
 
-void ReplacingFile::WriteDirectly(int fd) {
-  stream_ = ::_fdopen(fd, "wb");
-  if (stream_ == nullptr) {
-    const int error = errno;
-    ::_close(fd);
-    ThrowWriteFailure(target_, error);
-  }
-  std::setvbuf(stream_, nullptr, _IOLBF, BUFSIZ);
-}
-
 ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     : target_(std::move(target)), file_(target_) {
   if (special == Special::WriteInto && IsReservedName(target_)) {
