@@ -10,6 +10,12 @@ set(TARVO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.sh
                                   ${TARVO_WINE_PREFIX})
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+include(GoogleTest)
+# Wine's first start of a run brings up its services, which takes longer than the 5 s that
+# listing a test program's tests may take by default.
+macro(gtest_discover_tests)
+  _gtest_discover_tests(${ARGV} DISCOVERY_TIMEOUT 60)
+endmacro()
 find_program(TARVO_WINE wine)
 if(NOT TARVO_WINE)
   message(STATUS "No wine (Debian package wine): the Windows tests are built but cannot run")

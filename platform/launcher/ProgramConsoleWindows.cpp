@@ -108,7 +108,7 @@ struct Stream {
     if (IsConsole(handle)) {
       buffer_.emplace(handle);
       previous_ = stream_.rdbuf(&*buffer_);
-    } else {
+    } else if (::_fileno(file) >= 0) {  // a program without a console may have no stdout
       ::_setmode(::_fileno(file), _O_BINARY);
     }
   }
