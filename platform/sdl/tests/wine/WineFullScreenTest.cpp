@@ -58,6 +58,10 @@ class WineFullScreen : public FullScreen {
 
   bool ScreenFitsMonitors() const override { return false; }
 
+  // Wine passes on no key while it places the window over the monitor in a new mode, which may
+  // go on after the picture shows (the longer the busier the machine).
+  void BeforeKey() override { std::this_thread::sleep_for(600ms); }
+
   std::vector<std::string> Command(const std::string& program) const override {
     return {std::string(TARVO_SOURCE_DIR) + "/packaging/windows/wine-run.sh", WinePrefix().string(),
             WindowsProgram(program).string()};

@@ -103,6 +103,10 @@ class FullScreen : public ::testing::TestWithParam<bool> {
   // does so on X11; Wine keeps the X screen's size).
   virtual bool ScreenFitsMonitors() const { return true; }
 
+  // Called once the screen shows what it showed when the next key was typed headless, before
+  // that key is typed.
+  virtual void BeforeKey() {}
+
   // The command that starts `program` on the server: the program itself here, its Windows
   // build under Wine in WineFullScreen.
   virtual std::vector<std::string> Command(const std::string& program) const { return {program}; }
@@ -174,6 +178,7 @@ class FullScreen : public ::testing::TestWithParam<bool> {
       const std::string stem = host::ShotWriter::KeyShotStem(static_cast<int>(n + 1));
       ExpectShows(output, shots / (stem + ".png"), "before " + keys[n]);
       if (::testing::Test::HasFatalFailure()) return {};
+      BeforeKey();
       EXPECT_TRUE(server_->Type(XdotoolKey(keys[n]))) << keys[n];
     }
     EXPECT_EQ(xvfb::WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
