@@ -107,6 +107,10 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   } else {
     window->SetPictureSize(picture);
   }
+  // A window on X11 refreshes with its monitor, whose RandR mode gives the exact period.
+  if (driver == "x11" && !window->x11_) {
+    window->refreshNanos_ = X11FullScreen::MonitorRefreshNanos(setup.display);
+  }
   if (!setup.windowed) SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
   return window;
 }
@@ -227,15 +231,18 @@ bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& heigh
   return path_->ReadBack(pixels, width, height);
 }
 
-std::int64_t Window::RefreshMicros() const {
-  if (x11_) return 1000000 / (x11_->RefreshHz() > 0 ? x11_->RefreshHz() : kFallbackRefreshHz);
+std::int64_t Window::RefreshNanos() const {
+  if (x11_ && x11_->RefreshNanos() > 0) return x11_->RefreshNanos();
+  if (refreshNanos_ > 0) return refreshNanos_;
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
   int hz = kFallbackRefreshHz;
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     hz = mode.refresh_rate;
   }
-  return 1000000 / hz;
+  return 1'000'000'000 / hz;
 }
+
+bool Window::WaitsForVsync() const { return path_->WaitsForVsync(); }
 
 }  // namespace sdl

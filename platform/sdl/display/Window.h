@@ -56,8 +56,14 @@ class Window {
   // manager) chose it, and the window keeps it from now on.
   void NoteResized(int width, int height);
 
-  // Microseconds between two refreshes of the display the window is on.
-  std::int64_t RefreshMicros() const;
+  // Nanoseconds between two refreshes of the display the window is on: the mode's own period
+  // where it is known, else SDL's whole refresh rate, else 60 Hz.
+  std::int64_t RefreshNanos() const;
+  // Whether a present waits for the display's vertical sync.
+  bool WaitsForVsync() const;
+  // The picture size the window was last prepared for, and whether pictures are free-format.
+  Size PictureSizeNow() const { return picture_; }
+  bool FreeFormat() const { return freeFormat_; }
 
   // For tests: the pictures presented so far, and what the last one put on the screen
   // (0xAARRGGBB, row after row), where the present path can read it back.
@@ -85,6 +91,7 @@ class Window {
   bool userSized_ = false;
   bool freeFormat_ = false;
   int presentCount_ = 0;
+  std::int64_t refreshNanos_ = 0;  // a window's monitor's period, where RandR tells it
 };
 
 }  // namespace sdl

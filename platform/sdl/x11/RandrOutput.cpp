@@ -13,12 +13,26 @@
 namespace sdl {
 namespace {
 
-int RefreshOf(const XRRModeInfo& mode) {
+// Lines per refresh as the mode scans them.
+double LinesOf(const XRRModeInfo& mode) {
   double lines = mode.vTotal;
   if ((mode.modeFlags & RR_DoubleScan) != 0) lines *= 2;
   if ((mode.modeFlags & RR_Interlace) != 0) lines /= 2;
+  return lines;
+}
+
+int RefreshOf(const XRRModeInfo& mode) {
+  const double lines = LinesOf(mode);
   if (mode.hTotal == 0 || lines <= 0) return 0;
   return static_cast<int>(std::lround(static_cast<double>(mode.dotClock) / (mode.hTotal * lines)));
+}
+
+// The time from one refresh to the next, exactly as the mode's timings give it (59.94 Hz for
+// the VGA's 640 x 480, not 60); 0 when unknown.
+std::int64_t PeriodOf(const XRRModeInfo& mode) {
+  const double lines = LinesOf(mode);
+  if (mode.dotClock == 0 || mode.hTotal == 0 || lines <= 0) return 0;
+  return std::llround(1e9 * mode.hTotal * lines / static_cast<double>(mode.dotClock));
 }
 
 }  // namespace
@@ -60,7 +74,8 @@ std::unique_ptr<RandrOutput> RandrOutput::Find(const Area& bounds, std::string& 
             if (mode.id != output->modes[m]) continue;
             found->modes_.push_back(
                 {static_cast<std::uint32_t>(mode.id),
-                 {static_cast<int>(mode.width), static_cast<int>(mode.height), RefreshOf(mode)}});
+                 {static_cast<int>(mode.width), static_cast<int>(mode.height), RefreshOf(mode)},
+                 PeriodOf(mode)});
             // The output lists its preferred modes first.
             if (m < output->npreferred && !found->preferred_) {
               found->preferred_ = found->modes_.back().offered;
@@ -103,6 +118,13 @@ OfferedMode RandrOutput::Current() const {
     if (mode.id == current_.mode) return mode.offered;
   }
   return {current_.width, current_.height, 0};
+}
+
+std::int64_t RandrOutput::CurrentPeriodNanos() const {
+  for (const Mode& mode : modes_) {
+    if (mode.id == current_.mode) return mode.periodNanos;
+  }
+  return 0;
 }
 
 Area RandrOutput::Bounds() const {

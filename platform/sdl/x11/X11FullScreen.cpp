@@ -35,8 +35,10 @@ std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modes
                    whyNot.c_str());
     }
   }
-  return std::unique_ptr<X11FullScreen>(
+  auto fullScreen = std::unique_ptr<X11FullScreen>(
       new X11FullScreen(display, std::move(output), bounds, desktop.refresh_rate));
+  if (!fullScreen->output_) fullScreen->periodNanos_ = MonitorRefreshNanos(display);
+  return fullScreen;
 }
 
 X11FullScreen::X11FullScreen(int display, std::unique_ptr<RandrOutput> output, Area bounds,
@@ -99,6 +101,18 @@ void X11FullScreen::Cover(SDL_Window* window) const {
                area.height, area.x, area.y, display_);
 }
 
-int X11FullScreen::RefreshHz() const { return output_ ? output_->Current().refreshHz : refreshHz_; }
+std::int64_t X11FullScreen::RefreshNanos() const {
+  if (output_ && output_->CurrentPeriodNanos() > 0) return output_->CurrentPeriodNanos();
+  return periodNanos_;
+}
+
+std::int64_t X11FullScreen::MonitorRefreshNanos(int display) {
+  SDL_Rect rect{};
+  if (SDL_GetDisplayBounds(display, &rect) != 0) return 0;
+  std::string whyNot;
+  const std::unique_ptr<RandrOutput> output =
+      RandrOutput::Find({rect.x, rect.y, rect.w, rect.h}, whyNot);
+  return output ? output->CurrentPeriodNanos() : 0;
+}
 
 }  // namespace sdl

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,11 @@ class X11FullScreen {
   // Places the window over the monitor and waits (briefly) until SDL has the window at that
   // size.
   void Cover(SDL_Window* window) const;
-  int RefreshHz() const;
+  // The monitor's refresh period now, in nanoseconds; 0 when unknown.
+  std::int64_t RefreshNanos() const;
+  // The refresh period of the monitor SDL calls `display`, from its RandR mode's timings; 0
+  // when RandR does not show it.
+  static std::int64_t MonitorRefreshNanos(int display);
   // The monitor's preferred mode, where RandR names one (only with mode switching).
   std::optional<OfferedMode> PreferredMode() const {
     return output_ ? output_->Preferred() : std::nullopt;
@@ -41,6 +46,7 @@ class X11FullScreen {
   std::unique_ptr<RandrOutput> output_;
   Area bounds_;
   int refreshHz_;
+  std::int64_t periodNanos_ = 0;  // without switching: the monitor's, as it was found
 };
 
 }  // namespace sdl
