@@ -17,9 +17,9 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_vi
   setup.modeset = !options.noModeset && !sdl::OnWaylandDesktop();
   // The watcher is forked before SDL starts any thread.
   if (!setup.windowed && setup.modeset && sdl::OnX11Desktop()) {
-    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::X11Modes);
+    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::X11Modes, program);
   } else if (sdl::OnBareConsole()) {
-    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::Console);
+    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::Console, program);
   }
   if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   setup.display = options.display;

@@ -99,11 +99,16 @@ Size SdlHost::PictureSize() const {
 bool SdlHost::OpenWindow() {
   if (windowFailed_) return false;
   std::string error;
-  window_ = Window::Open(setup_, PictureSize(), error);
+  bool outputHeld = false;
+  window_ = Window::Open(setup_, PictureSize(), error, &outputHeld);
   if (window_ == nullptr) {
     windowFailed_ = true;
-    errors_ << setup_.title << ": cannot open the display (" << error
-            << "); run with --headless to draw into files\n";
+    if (outputHeld) {
+      errors_ << setup_.title << ": " << error << "\n";
+    } else {
+      errors_ << setup_.title << ": cannot open the display (" << error
+              << "); run with --headless to draw into files\n";
+    }
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);

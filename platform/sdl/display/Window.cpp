@@ -37,7 +37,8 @@ Size FittingWindowSize(Size picture, int display, const Borders& frame) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, std::string& error) {
+std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, std::string& error,
+                                     bool* outputHeld) {
   WindowSetup setup = wanted;
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   // Wayland only pretends to switch modes; the bare console has no desktop windows.
@@ -57,7 +58,11 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   // a window manager its full-screen window keeps its first size and place.
   std::unique_ptr<X11FullScreen> x11;
   if (driver == "x11" && !setup.windowed) {
-    x11 = X11FullScreen::ForDisplay(setup.display, setup.modeset);
+    x11 = X11FullScreen::ForDisplay(setup.display, setup.modeset, error);
+    if (!x11) {
+      if (outputHeld != nullptr) *outputHeld = true;
+      return nullptr;
+    }
   }
 
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;

@@ -28,8 +28,10 @@ struct WindowSetup {
 // present path (a renderer or the window's surface).
 class Window {
  public:
-  // Nothing, with the reason in `error`, when no window can be opened.
-  static std::unique_ptr<Window> Open(const WindowSetup& setup, Size picture, std::string& error);
+  // Nothing, with the reason in `error`, when no window can be opened; `outputHeld` then says
+  // whether another run holds the monitor in full screen.
+  static std::unique_ptr<Window> Open(const WindowSetup& setup, Size picture, std::string& error,
+                                      bool* outputHeld = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/sdl/linux/ModeWatcher.h"
+#include "platform/sdl/x11/OutputClaim.h"
 #include "platform/sdl/x11/RandrCrtc.h"
 
 namespace sdl {
@@ -150,6 +151,30 @@ bool RandrOutput::Switch(const OfferedMode& wanted) {
   if (!done) return false;
   current_ = next;
   switched_ = true;
+  return true;
+}
+
+bool RandrOutput::Claim(std::string& holder) {
+  switch (ModeWatcher::Claim(name_, holder)) {
+    case ModeWatcher::Claimed::Yes:
+      break;
+    case ModeWatcher::Claimed::HeldByAnother:
+      return false;
+    case ModeWatcher::Claimed::NoWatcher: {
+      // Held by the run's own connection, which a killed run gives up at once.
+      const ClaimResult claim = ClaimOutput(display_, name_, ModeWatcher::HolderName());
+      if (!claim.claimed) {
+        holder = claim.holder;
+        return false;
+      }
+      break;
+    }
+  }
+  // A run that held the output before may have put its mode back just now.
+  if (const std::optional<CrtcSetting> setting = ReadCrtcSetting(display_, original_.crtc)) {
+    original_ = *setting;
+    current_ = *setting;
+  }
   return true;
 }
 

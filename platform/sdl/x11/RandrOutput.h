@@ -37,6 +37,10 @@ class RandrOutput {
   bool Switch(const OfferedMode& mode);
   // Back to the setting found at the start, if it was switched.
   void GiveBack();
+  // Claims the output for this run's full screen, one run per monitor (OutputClaim), and reads
+  // its setting again, which no other run changes from now on. False, with the run that holds
+  // it in `holder`, when another run has it.
+  bool Claim(std::string& holder);
   // Where the monitor shows on the X screen now.
   Area Bounds() const;
   const std::string& Name() const { return name_; }

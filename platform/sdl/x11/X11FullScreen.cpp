@@ -20,7 +20,8 @@ bool X11Of(SDL_Window* window, SDL_SysWMinfo& info) {
 
 }  // namespace
 
-std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modeset) {
+std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modeset,
+                                                         std::string& refusal) {
   SDL_Rect rect{};
   SDL_GetDisplayBounds(display, &rect);
   const Area bounds{rect.x, rect.y, rect.w, rect.h};
@@ -33,6 +34,15 @@ std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modes
     if (!output) {
       SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "display %d: no mode switching: %s", display,
                    whyNot.c_str());
+    }
+    // Only one picture fits one monitor: a second run would take the first one's test mode
+    // for the monitor's own and leave it behind.
+    std::string holder;
+    if (output && !output->Claim(holder)) {
+      refusal = "the monitor " + output->Name() + " shows " + holder +
+                " in full screen already; end that run first, or show this one on another "
+                "monitor (--display=N) or in a window (--window)";
+      return nullptr;
     }
   }
   auto fullScreen = std::unique_ptr<X11FullScreen>(

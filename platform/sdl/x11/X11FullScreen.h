@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/display/PictureArea.h"
 #include "platform/sdl/x11/RandrOutput.h"
@@ -17,8 +18,10 @@ namespace sdl {
 // by the host as well, so that it covers it with or without a window manager.
 class X11FullScreen {
  public:
-  // The monitor SDL calls `display`; with `modeset`, its RandR output for switching.
-  static std::unique_ptr<X11FullScreen> ForDisplay(int display, bool modeset);
+  // The monitor SDL calls `display`; with `modeset`, its RandR output for switching, claimed
+  // for this run. Nothing, with the reason in `refusal`, when another run holds that monitor in
+  // full screen.
+  static std::unique_ptr<X11FullScreen> ForDisplay(int display, bool modeset, std::string& refusal);
 
   // Switches the monitor to the mode for a picture of this size (with mode switching) and
   // returns the part of the X screen the window must cover now.
