@@ -237,6 +237,7 @@ void SdlHost::PresentNow() {
   }
   presented_.Remember(screen_, cursorShown_);
   presentForced_ = false;
+  if (window_->Gone()) closed_ = true;
   timing_.Presented(began, NowMicros());
   if (pictureBegun_) {
     keyToPictureMillis_ = static_cast<int>(SDL_GetTicks() - *keyDownTicks_);
@@ -257,6 +258,7 @@ void SdlHost::Pump() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     Handle(event);
   }
+  if (window_ != nullptr) window_->Tick();
   translator_.EndOfEvents(dropping_ ? dropped_ : typed_);
   dropped_.Clear();
 }
@@ -274,8 +276,15 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   // The first key since the last picture is timed to that picture (a modifier alone types
   // nothing and is replaced).
   if (!drop && !pictureBegun_ && typed_.Empty()) keyDownTicks_ = key.timestamp;
+  const std::size_t before = typed_.Size();
   translator_.KeyDown(key.keysym, dropping_ ? dropped_ : typed_);
   dropped_.Clear();
+  // For the display tests: evidence that a key came (Alt+Tab types nothing).
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "key %s%s%s%s: %zu code bytes%s",
+               (key.keysym.mod & KMOD_CTRL) != 0 ? "Ctrl+" : "",
+               (key.keysym.mod & KMOD_ALT) != 0 ? "Alt+" : "",
+               (key.keysym.mod & KMOD_SHIFT) != 0 ? "Shift+" : "", SDL_GetKeyName(key.keysym.sym),
+               typed_.Size() - before, drop ? " (a repeat, dropped)" : "");
   if (key.repeat != 0 && !drop) repeatInTyped_ = true;
 }
 
@@ -287,6 +296,13 @@ void SdlHost::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       HandleKeyDown(event.key);
       break;
+    case SDL_SYSWMEVENT:
+      if (window_ != nullptr) {
+        window_->NoteSystemEvent(event.syswm.msg);
+        // Destroyed by another program: as if it had been closed.
+        if (window_->Gone()) closed_ = true;
+      }
+      break;
     case SDL_TEXTINPUT:
       // The text of a dropped repeat goes with it.
       translator_.TextInput(event.text.text, dropping_ ? dropped_ : typed_);
@@ -296,6 +312,12 @@ void SdlHost::Handle(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           closed_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "the window has the keyboard");
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (window_ != nullptr) window_->NoteFocusLost();
           break;
         case SDL_WINDOWEVENT_RESIZED:
           if (window_ != nullptr) window_->NoteResized(event.window.data1, event.window.data2);

@@ -99,6 +99,8 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   window->x11_ = std::move(x11);
   window->path_ = MakePresentPath(handle, error);
   if (window->path_ == nullptr) return nullptr;
+  // After the present path, which may have made the X window anew.
+  if (driver == "x11") window->guard_ = X11WindowGuard::For(handle, !setup.windowed);
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d, through %s",
                setup.display, std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
@@ -125,7 +127,9 @@ Window::Window(const WindowSetup& setup, SDL_Window* window) : setup_(setup), wi
 Window::~Window() {
   path_.reset();
   // Leaving full screen puts the display's own mode back (on X11 the RandR output does).
+  if (guard_) guard_->BeforeSdlDestroysIt();
   SDL_DestroyWindow(window_);
+  guard_.reset();
   x11_.reset();
 }
 
@@ -138,6 +142,20 @@ void Window::NoteResized(int width, int height) {
 std::string Window::PresentPathName() const { return path_->Name(); }
 
 Uint32 Window::Id() const { return SDL_GetWindowID(window_); }
+
+void Window::NoteSystemEvent(const SDL_SysWMmsg* message) {
+  if (guard_ && message != nullptr) guard_->Note(*message);
+}
+
+void Window::NoteFocusLost() {
+  if (guard_) guard_->FocusLost();
+}
+
+void Window::Tick() {
+  if (guard_) guard_->Tick();
+}
+
+bool Window::Gone() const { return guard_ && guard_->Destroyed(); }
 
 void Window::SetPictureSize(Size picture) {
   picture_ = picture;

@@ -12,6 +12,7 @@
 #include "platform/sdl/present/PaletteExpansion.h"
 #include "platform/sdl/present/PresentPath.h"
 #include "platform/sdl/x11/X11FullScreen.h"
+#include "platform/sdl/x11/X11WindowGuard.h"
 
 namespace sdl {
 
@@ -76,6 +77,14 @@ class Window {
   // ("opengles2", "opengl", ...).
   std::string PresentPathName() const;
   Uint32 Id() const;
+
+  // Events of the window system (SDL_SYSWMEVENT) and the loss of the keyboard focus: on X11 the
+  // full-screen picture stays on top and keeps the keys. Tick does what had to be put off.
+  void NoteSystemEvent(const SDL_SysWMmsg* message);
+  void NoteFocusLost();
+  void Tick();
+  // Whether another program destroyed the window (it counts as closed).
+  bool Gone() const;
   SDL_Window* Handle() const { return window_; }
   Area PictureAreaNow() const;
 
@@ -86,7 +95,8 @@ class Window {
 
   WindowSetup setup_;
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<X11FullScreen> x11_;  // full screen on X11, made by the host
+  std::unique_ptr<X11FullScreen> x11_;     // full screen on X11, made by the host
+  std::unique_ptr<X11WindowGuard> guard_;  // any window on X11
   std::unique_ptr<PresentPath> path_;
   Size picture_;
   Size requested_;  // the window size last asked for
