@@ -3,12 +3,14 @@
 #include <SDL_syswm.h>
 #include <X11/Xproto.h>
 
+#include <algorithm>
 #include <array>
 
 namespace sdl {
 namespace {
 
 constexpr auto kFrontSpacing = std::chrono::milliseconds(100);
+constexpr double kMaxTakings = 5;
 
 // The guarded windows (one per run, a few at most in tests) and whether each is gone.
 struct Guarded {
@@ -132,7 +134,13 @@ void X11WindowGuard::TakeFront() {
     return;
   }
   owed_ = false;
+  takings_ = std::max(0.0, takings_ - std::chrono::duration<double>(now - lastTaken_).count());
   lastTaken_ = now;
+  if (takings_ >= kMaxTakings) {
+    SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "another window keeps covering the picture: left so");
+    return;
+  }
+  takings_ += 1;
   SDL_SysWMinfo info;
   if (!X11Of(window_, info)) return;
   Display* display = info.info.x11.display;

@@ -36,7 +36,8 @@ class X11WindowGuard {
  private:
   X11WindowGuard(SDL_Window* window, unsigned long xWindow, bool fullScreen);
   // Puts the window on top again and gives it the focus; a few times a second at most, the
-  // rest put off to Tick (another program that does the same is not fought with at full speed).
+  // rest put off to Tick. Another program that does the same (a second full-screen run with
+  // --no-modeset) is not fought with for ever: after a few takings in a row it keeps the top.
   void TakeFront();
 
   SDL_Window* window_;
@@ -44,6 +45,7 @@ class X11WindowGuard {
   bool fullScreen_;
   bool owed_ = false;
   std::chrono::steady_clock::time_point lastTaken_{};
+  double takings_ = 0;  // takings in a row, less one for every second without one
 };
 
 }  // namespace sdl
