@@ -14,7 +14,9 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_vi
                                       std::ostream& errors, NoDisplay& whyNot) {
   sdl::WindowSetup setup;
   setup.windowed = options.window;
-  setup.modeset = !options.noModeset && !sdl::OnWaylandDesktop();
+  const bool wayland = sdl::OnWaylandDesktop();
+  setup.modeset = !options.noModeset && !wayland;
+  setup.waylandNote = !options.window && !options.noModeset && wayland;
   // The watcher is forked before SDL starts any thread.
   if (!setup.windowed && setup.modeset && sdl::OnX11Desktop()) {
     sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::X11Modes, program);

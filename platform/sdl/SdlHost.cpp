@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/host/StopSignal.h"
+#include "platform/sdl/VideoDriverChoice.h"
 #include "platform/sdl/display/FreeFormatShowing.h"
 
 namespace sdl {
@@ -110,6 +111,10 @@ bool SdlHost::OpenWindow() {
               << "); run with --headless to draw into files\n";
     }
     return false;
+  }
+  if (setup_.waylandNote) {
+    errors_ << setup_.title << ": " << WaylandModesNote() << "\n";
+    setup_.waylandNote = false;
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();

@@ -21,6 +21,9 @@ struct WindowSetup {
   bool modeset = true;    // full screen: switch the display to the picture's mode
   int display = 0;
   std::string title;
+  // Full screen with switching asked for on a Wayland desktop, where it cannot be done: the
+  // host says so once.
+  bool waylandNote = false;
 };
 
 // The window or full screen that shows the pictures: for each picture size it picks the

@@ -3,7 +3,6 @@
 // the screen against the headless shots of the same keys, presents once per refresh, a second
 // monitor switched alone, a second run refused, another window mapped over the picture,
 // --no-modeset and --list-modes, and the display's own mode back after every way a run ends.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -472,13 +471,7 @@ TEST_P(FullScreen, AnotherWindowMappedDuringAPictureLeavesThePictureOnTopWithThe
   server_->Type("F8");
   ExpectShows("DUMMY0", shots / "0002.png", "F8");
 
-  Display* other = XOpenDisplay(server_->DisplayName().c_str());
-  ASSERT_NE(other, nullptr);
-  const Window window =
-      XCreateSimpleWindow(other, DefaultRootWindow(other), 100, 100, 300, 200, 0, 0, 0xFF8800);
-  XStoreName(other, window, "another program");
-  XMapRaised(other, window);
-  XFlush(other);
+  const unsigned long other = server_->MapAnotherWindow({100, 100, 300, 200});
   EXPECT_TRUE(WaitForLog(child.err, "another window covers the picture: on top again"))
       << ReadFile(child.err);
   ExpectShows("DUMMY0", shots / "0002.png", "with another window mapped");
@@ -486,8 +479,7 @@ TEST_P(FullScreen, AnotherWindowMappedDuringAPictureLeavesThePictureOnTopWithThe
   ExpectShows("DUMMY0", shots / "0003.png", "Esc, typed after the window mapped");
   server_->Type("alt+x");
   EXPECT_EQ(xvfb::WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
-  XDestroyWindow(other, window);
-  XCloseDisplay(other);
+  server_->DestroyAnotherWindow(other);
 }
 
 // Xvfb offers one mode and no window manager: full screen must still cover the screen, with
