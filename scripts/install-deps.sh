@@ -10,6 +10,7 @@ packages=(
   hershey-fonts-data console-data console-setup-linux
   xvfb xdotool imagemagick scdoc lintian
   libx11-dev libxrandr-dev x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy openbox
+  weston xwayland
   emscripten chromium python3-websocket
 )
 
