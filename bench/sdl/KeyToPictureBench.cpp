@@ -3,6 +3,8 @@
 // for, as the host logs it with TARVO_SDL_LOG=1. The programs run as at the bench, keys come
 // from xdotool. Each case alternates two keys, so that every key draws a new picture; the
 // baseline is one refresh at 60 Hz, so the ratios count refreshes.
+//
+// TARVO_BENCH_PROGRAMS=<build folder> runs the programs of another build, for a comparison.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 
@@ -46,7 +48,7 @@ void KeyToPicture(benchmark::State& state, const Case& run) {
     state.SkipWithError(server.Error().c_str());
     return;
   }
-  std::vector<std::string> argv = {run.program};
+  std::vector<std::string> argv = {sdl::xvfb::ProgramToBench(run.program)};
   argv.insert(argv.end(), run.words.begin(), run.words.end());
   const std::filesystem::path log = folder.Path() / "run.err";
   const sdl::xvfb::Child child = sdl::xvfb::Spawn(
