@@ -14,19 +14,18 @@
 #include <thread>
 #include <vector>
 
+#include "bench/sdl/DummyXorgRun.h"
 #include "platform/host/testing/TempFolder.h"
-#include "platform/sdl/tests/xorg/DummyXorg.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 struct Case {
-  const char* program;
-  std::vector<std::string> words;
-  const char* title;
+  BenchProgram run;
   std::vector<std::string> keys;
   double refreshHz;
+  bool redNumber = false;  // the brightness picture: count the presents without its red number
 };
 
 // The presents so far, and those that showed the colour sought.
@@ -40,26 +39,14 @@ std::vector<long> ReadCount(const std::filesystem::path& file) {
 
 void PresentRate(benchmark::State& state, const Case& run) {
   const host::testing::TempFolder folder;
-  sdl::xorg::DummyXorg server(folder.Path(), {});
-  if (!server.Error().empty()) {
-    state.SkipWithError(server.Error().c_str());
-    return;
-  }
-  std::vector<std::string> argv = {sdl::xvfb::ProgramToBench(run.program)};
-  argv.insert(argv.end(), run.words.begin(), run.words.end());
   const std::filesystem::path count = folder.Path() / "presents";
-  const sdl::xvfb::Child child =
-      sdl::xvfb::Spawn(argv,
-                       {{"DISPLAY", server.DisplayName()},
-                        {"SDL_AUDIODRIVER", "dummy"},
-                        {"LD_PRELOAD", PRESENT_COUNTER_PATH},
+  const std::unique_ptr<DummyXorgRun> started =
+      StartOnDummyXorg(state, folder.Path(), run.run,
+                       {{"LD_PRELOAD", PRESENT_COUNTER_PATH},
                         {"PRESENT_COUNT_FILE", count.string()},
-                        {"PRESENT_SEEK_RGB", "AA0000"}},
-                       folder.Path() / "run.out", folder.Path() / "run.err");
-  if (!server.WaitForWindow(run.title, 10s)) {
-    state.SkipWithError("no window");
-    return;
-  }
+                        {"PRESENT_SEEK_RGB", "AA0000"}});
+  if (!started) return;
+  const sdl::xorg::DummyXorg& server = *started->server;
   std::this_thread::sleep_for(1s);
   for (const std::string& key : run.keys) {
     server.Type(key);
@@ -83,27 +70,23 @@ void PresentRate(benchmark::State& state, const Case& run) {
   }
   state.counters["presents_per_s"] = presents / seconds;
   state.counters["per_refresh"] = presents / seconds / run.refreshHz;
-  state.counters["without_red"] = presents - red;
-  kill(child.pid, SIGTERM);
-  sdl::xvfb::WaitForExit(child, 10s);
+  if (run.redNumber) state.counters["without_red"] = presents - red;
 }
 
-const Case kRunningBar{VGATEST_PATH, {}, "vgatest", {"alt+b"}, 25.175e6 / (800 * 525)};
-const Case kRunningLines{
-    SVGA_PATH, {"4", "5", "6", "7"}, "svga", {"F9", "Right", "Right"}, 108e6 / (1688 * 1066)};
-const Case kBrightness{VGATEST_PATH, {}, "vgatest", {"F3"}, 25.175e6 / (800 * 525)};
+const std::pair<const char*, Case> kCases[] = {
+    {"presents/vgatest running bar, 640x480 at 59.94 Hz",
+     {{VGATEST_PATH, {}, "vgatest"}, {"alt+b"}, 25.175e6 / (800 * 525)}},
+    {"presents/svga running lines, 1280x1024 at 60.02 Hz",
+     {{SVGA_PATH, {"4", "5", "6", "7"}, "svga"}, {"F9", "Right", "Right"}, 108e6 / (1688 * 1066)}},
+    {"presents/vgatest variable brightness (10 levels a second), 640x480",
+     {{VGATEST_PATH, {}, "vgatest"}, {"F3"}, 25.175e6 / (800 * 525), true}},
+};
 
-BENCHMARK_CAPTURE(PresentRate, bar, kRunningBar)
-    ->Name("presents/vgatest running bar, 640x480 at 59.94 Hz")
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(PresentRate, lines, kRunningLines)
-    ->Name("presents/svga running lines, 1280x1024 at 60.02 Hz")
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(PresentRate, brightness, kBrightness)
-    ->Name("presents/vgatest variable brightness (10 levels a second), 640x480")
-    ->UseManualTime()
-    ->Iterations(1);
+const bool kRegistered = [] {
+  for (const auto& [name, run] : kCases) {
+    benchmark::RegisterBenchmark(name, PresentRate, run)->UseManualTime()->Iterations(1);
+  }
+  return true;
+}();
 
 }  // namespace
