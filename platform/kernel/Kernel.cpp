@@ -178,14 +178,13 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
   if (columnMask_.size() < static_cast<std::size_t>(size.width)) {
     columnMask_.assign(static_cast<std::size_t>(size.width), 0);
   }
-  screen_.mode = host::VideoMode::Graphics;
-  if (!host_.ShowMode(screen_)) {
-    open_ = true;
-    return fail(grNotDetected);
-  }
-  open_ = true;
+  // The frame is the new mode's now, so is the state, even where the host cannot show it: a
+  // colour of the mode before would be drawn as another than the one the frame is told of.
   ResetState();
   if (TextProbe* probe = CurrentTextProbe()) probe->NewScreen(size.width, size.height);
+  screen_.mode = host::VideoMode::Graphics;
+  open_ = true;
+  if (!host_.ShowMode(screen_)) return fail(grNotDetected);
   result_ = grOk;
   driver = static_cast<std::int16_t>(kUserDriverBase + (chosen - drivers_.data()));
   mode = static_cast<std::int16_t>(chosenMode);
