@@ -516,7 +516,8 @@ void DrawBitmapGlyphs(Raster& raster, const TextStyle& style, int x, int y, std:
   // The unturned text covers pixels 0 to width - 1 along its line.
   const Placement place{x, y, turned, static_cast<long long>(text.size()) * cell - 1};
   // Size 1 across the screen: each cell row is one word written through its mask.
-  const bool wordRows = n == 1 && !turned && y >= 0 && y + kCellSize <= raster.Height();
+  const bool wordRows =
+      n == 1 && !turned && y >= 0 && static_cast<long long>(y) + kCellSize <= raster.Height();
   const auto cells = fonts::Bitmap8x8();
   const std::uint64_t ink = 0x0101010101010101ULL * colour;
   const std::ptrdiff_t pitch = raster.Width();  // a local: the byte stores may alias the raster
