@@ -285,21 +285,41 @@ void Kernel::Line(int x1, int y1, int x2, int y2) { DrawLine(x1, y1, x2, y2); }
 
 void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy) {
   if (lit <= 0 || groups <= 0) return;
-  const long long lastX =
-      static_cast<long long>(firstX) + static_cast<long long>(period) * (groups - 1) + (lit - 1);
-  if (state_.lineThickness == kThickWidth || period <= 0 || lastX > INT_MAX) {
-    for (int g = 0; g < groups; ++g) {
-      for (int j = 0; j < lit; ++j) {
-        MoveTo(firstX + period * g + j, y);
-        LineRel(0, dy);
-      }
-    }
-    return;
+  // The columns are one colour and one length, so only which columns are lit matters, not their
+  // order: the groups are taken left to right, and where they coincide (period 0) once.
+  long long left = firstX;
+  long long step = period;
+  long long count = groups;
+  const long long lastX = left + step * (count - 1) + (lit - 1);
+  if (step < 0) {
+    left += step * (count - 1);
+    step = -step;
+  } else if (step == 0) {
+    count = 1;
+    step = 1;
   }
-  const int endY = SaturatingAdd(y, dy);
+  const long long endY = SaturatingAdd(y, dy);
+  long long top = y;
+  long long bottom = endY;
+  long long width = lit;
+  if (state_.lineThickness == kThickWidth) {
+    // Thick columns widen sideways, a line of no height up and down.
+    if (endY == y) {
+      --top;
+      ++bottom;
+    } else {
+      --left;
+      width += 2;
+    }
+  }
+  // Rows beyond the screen's are held just outside it, so that they fit the raster's long.
+  const auto row = [](long long r) {
+    return static_cast<long>(std::clamp<long long>(r, -1, INT_MAX));
+  };
   Raster raster = DrawingRaster();
-  raster.ColumnGroups(firstX, lit, period, groups, y, endY, ColourByte(state_.colour), columnMask_);
-  MoveTo(static_cast<int>(lastX), endY);
+  raster.ColumnGroups(left, width, step, count, row(top), row(bottom), ColourByte(state_.colour),
+                      columnMask_);
+  MoveTo(static_cast<int>(std::clamp<long long>(lastX, INT_MIN, INT_MAX)), static_cast<int>(endY));
 }
 
 void Kernel::Rectangle(int x1, int y1, int x2, int y2) {

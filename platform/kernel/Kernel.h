@@ -74,7 +74,8 @@ class Kernel {
   void Line(int x1, int y1, int x2, int y2);
   // The same as MoveTo (x, y), LineRel (0, dy) for x = firstX + period * g + j, g = 0 ..
   // groups - 1, j = 0 .. lit - 1, in that order: groups of `lit` columns every `period` pixels.
-  // Thin lines are drawn row by row, which is many times faster than column by column.
+  // The columns are counted without overflow (those beyond the int range lie off the screen) and
+  // the end position's x is held within it. Drawn row by row, in time bounded by the screen.
   void VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Circle(int x, int y, int radius);

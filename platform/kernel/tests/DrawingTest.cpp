@@ -299,16 +299,33 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
   // across the left edge and a period longer than the row left on the screen. The last three
   // are lines far apart, set pixel by pixel: a grid, and groups across the left and the right edge.
   const Case cases[] = {
-      {1, 5, 10, 21, 0, 479, kNormalWidth},      {511, 1, 2, 65, 0, 479, kNormalWidth},
-      {-30, 3, 7, 200, 400, 200, kNormalWidth},  {600, 4, 9, 30, -50, 90, kNormalWidth},
-      {20, 9, 4, 12, 300, -120, kNormalWidth},   {5, 2, 6, 10, 100, 0, kNormalWidth},
-      {-900, 2, 3, 5, 10, 10, kNormalWidth},     {700, 1, 1, 5, 10, 10, kNormalWidth},
-      {10, 3, 8, 6, 50, 60, kThickWidth},        {100, 2, 3, 4, 10, 20, kNormalWidth},
-      {200, 3, 5, 4, 30, -20, kNormalWidth},     {300, 5, 7, 5, 5, 40, kNormalWidth},
-      {-10, 24, 50, 13, 60, 30, kNormalWidth},   {600, 20, 100, 3, 0, 50, kNormalWidth},
-      {639, 1, 36, 1, 479, 0, kNormalWidth},     {3, 0, 8, 6, 50, 60, kNormalWidth},
-      {3, 2, 8, 0, 50, 60, kNormalWidth},        {32, 1, 36, 17, 1, 478, kNormalWidth},
-      {-46, 2, 45, 20, 470, -500, kNormalWidth}, {39, 2, 40, 16, 200, 400, kNormalWidth},
+      {1, 5, 10, 21, 0, 479, kNormalWidth},
+      {511, 1, 2, 65, 0, 479, kNormalWidth},
+      {-30, 3, 7, 200, 400, 200, kNormalWidth},
+      {600, 4, 9, 30, -50, 90, kNormalWidth},
+      {20, 9, 4, 12, 300, -120, kNormalWidth},
+      {5, 2, 6, 10, 100, 0, kNormalWidth},
+      {-900, 2, 3, 5, 10, 10, kNormalWidth},
+      {700, 1, 1, 5, 10, 10, kNormalWidth},
+      {10, 3, 8, 6, 50, 60, kThickWidth},
+      {100, 2, 3, 4, 10, 20, kNormalWidth},
+      {200, 3, 5, 4, 30, -20, kNormalWidth},
+      {300, 5, 7, 5, 5, 40, kNormalWidth},
+      {-10, 24, 50, 13, 60, 30, kNormalWidth},
+      {600, 20, 100, 3, 0, 50, kNormalWidth},
+      {639, 1, 36, 1, 479, 0, kNormalWidth},
+      {3, 0, 8, 6, 50, 60, kNormalWidth},
+      {3, 2, 8, 0, 50, 60, kNormalWidth},
+      {32, 1, 36, 17, 1, 478, kNormalWidth},
+      {-46, 2, 45, 20, 470, -500, kNormalWidth},
+      {39, 2, 40, 16, 200, 400, kNormalWidth},
+      // Groups leftwards, on one place, overlapping; thick across an edge and of no height.
+      {300, 3, -7, 10, 20, 100, kNormalWidth},
+      {300, 3, 0, 5, 20, 100, kThickWidth},
+      {100, 4, 3, 8, 10, 30, kThickWidth},
+      {-1, 1, 641, 2, 0, 479, kThickWidth},
+      {100, 2, 5, 8, 240, 0, kThickWidth},
+      {200, 3, 9, 6, 479, 0, kThickWidth},
   };
   for (Kernel* k : {&kernel, &loopKernel}) {
     k->SetColor(4);
@@ -333,6 +350,35 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
     EXPECT_EQ(kernel.State().x, loopKernel.State().x);
     EXPECT_EQ(kernel.State().y, loopKernel.State().y);
   }
+}
+
+// Columns are counted without overflow, and the work is bounded by the screen however many
+// columns the call names.
+TEST_F(LineGroups, ColumnsBeyondTheIntRangeAreOffTheScreenAndTheWorkIsTheScreens) {
+  struct Case {
+    int firstX, lit, period, groups, thickness;
+    int litColumns;  // of the 640 on the screen
+  };
+  const Case cases[] = {
+      {100, 1, INT_MAX, 3, kNormalWidth, 1},
+      {100, 1, INT_MAX, 3, kThickWidth, 3},
+      {0, 1, 2, INT_MAX, kNormalWidth, 320},
+      {0, 1, 2, INT_MAX, kThickWidth, 640},
+      {INT_MIN, INT_MAX, 1, INT_MAX, kNormalWidth, 640},
+      {INT_MAX, 5, INT_MIN, INT_MAX, kNormalWidth, 4},
+  };
+  for (const Case& c : cases) {
+    kernel.ClearDevice();
+    kernel.SetLineStyle(kSolidLine, 0xFFFF, c.thickness);
+    kernel.VerticalLineGroups(c.firstX, c.lit, c.period, c.groups, 0, 479);
+    EXPECT_EQ(CountColour(15), 480 * c.litColumns)
+        << c.firstX << " " << c.period << " " << c.groups;
+    const long long lastX = static_cast<long long>(c.firstX) +
+                            static_cast<long long>(c.period) * (c.groups - 1) + c.lit - 1;
+    EXPECT_EQ(kernel.State().x, std::clamp<long long>(lastX, INT_MIN, INT_MAX));
+    EXPECT_EQ(kernel.State().y, 479);
+  }
+  EXPECT_EQ(kernel.GetPixel(98, 10), 0) << "100 + 2 * INT_MAX wrapped to 98 in int";
 }
 
 }  // namespace
