@@ -38,9 +38,16 @@ class Dice {
   std::mt19937_64 engine_;
 };
 
+// Held in long long, so that boxes near the int limits can be moved and widened; Int() holds a
+// value within the int range for a call.
 struct Box {
-  int left, top, right, bottom, colour;
+  long long left, top, right, bottom;
+  int colour;
 };
+
+int Int(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 // Styles of the pictures' texts: font, direction, size, then user factors where size is 0.
 struct TextStyleCase {
@@ -74,15 +81,17 @@ class Generator {
                                    -100000,     100000,      32767,       32768,   INT_MAX - 8,
                                    INT_MAX - 7, INT_MAX - 6, INT_MAX - 1, INT_MAX, -1000000000};
     const int roll = dice_.Int(0, 99);
-    if (roll < 60) return dice_.Int(-4, extent + 4);
-    if (roll < 72) return dice_.Chance(50) ? dice_.Int(-2, 2) : dice_.Int(extent - 3, extent + 1);
+    const long long e = extent;
+    if (roll < 60) return Int(dice_.Between(-4, e + 4));
+    if (roll < 72)
+      return Int(dice_.Chance(50) ? dice_.Between(-2, 2) : dice_.Between(e - 3, e + 1));
     if (roll < 90 && !boxes_.empty()) {
       const Box& box = dice_.Pick(std::span<const Box>(boxes_));
-      const int at = horizontal ? (dice_.Chance(50) ? box.left : box.right)
-                                : (dice_.Chance(50) ? box.top : box.bottom);
-      return static_cast<int>(std::clamp<long long>(at + dice_.Int(-2, 2), INT_MIN, INT_MAX));
+      const long long at = horizontal ? (dice_.Chance(50) ? box.left : box.right)
+                                      : (dice_.Chance(50) ? box.top : box.bottom);
+      return Int(at + dice_.Int(-2, 2));
     }
-    if (roll < 95) return dice_.Int(-3 * extent, 4 * extent);
+    if (roll < 95) return Int(dice_.Between(-3 * e, 4 * e));
     return dice_.Pick(std::span<const int>(kFar));
   }
   int X() { return Coordinate(width_, true); }
@@ -99,17 +108,17 @@ class Generator {
     if (!boxes_.empty() && dice_.Chance(60)) {
       const Box& near = dice_.Pick(std::span<const Box>(boxes_));
       const int roll = dice_.Int(0, 99);
-      const int w = near.right - near.left;
-      const int h = near.bottom - near.top;
+      const long long w = near.right - near.left;
+      const long long h = near.bottom - near.top;
       if (roll < 50 && w > 4 && h > 4) {  // inside, with a margin of 0 to 3 pixels
         const int m = dice_.Int(0, 3);
-        const int left = dice_.Int(near.left + m, near.left + w / 2);
-        const int top = dice_.Int(near.top + m, near.top + h / 2);
-        return {left, top, dice_.Int(left, near.right - m), dice_.Int(top, near.bottom - m), 0};
+        const long long left = dice_.Between(near.left + m, near.left + w / 2);
+        const long long top = dice_.Between(near.top + m, near.top + h / 2);
+        return {left, top, dice_.Between(left, near.right - m), dice_.Between(top, near.bottom - m),
+                0};
       }
       if (roll < 75) {  // beside it, sharing or touching its side
-        const int gap = dice_.Int(-1, 1);
-        const int left = near.right + gap;
+        const long long left = near.right + dice_.Int(-1, 1);
         return {left, near.top, left + dice_.Int(1, std::max(1, width_ / 4)), near.bottom, 0};
       }
       // crossing it
@@ -136,7 +145,8 @@ class Generator {
   std::pair<int, int> Seed(const Box* box) {
     if (box != nullptr && box->right - box->left >= 2 && box->bottom - box->top >= 2 &&
         dice_.Chance(85)) {
-      return {dice_.Int(box->left + 1, box->right - 1), dice_.Int(box->top + 1, box->bottom - 1)};
+      return {Int(dice_.Between(box->left + 1, box->right - 1)),
+              Int(dice_.Between(box->top + 1, box->bottom - 1))};
     }
     return {X(), Y()};
   }
@@ -195,8 +205,8 @@ class Generator {
     if (dice_.Chance(30)) {  // bold by offsets, or drawn again elsewhere
       for (int n = dice_.Int(1, 4); n > 0; --n) {
         const bool moved = dice_.Chance(70);
-        Add(Op::OutTextXY,
-            {moved ? x + dice_.Int(-1, 1) : X(), moved ? y + dice_.Int(-1, 1) : Y(), text});
+        Add(Op::OutTextXY, {moved ? Int(x + dice_.Between(-1, 1)) : X(),
+                            moved ? Int(y + dice_.Between(-1, 1)) : Y(), text});
       }
     }
   }
@@ -211,7 +221,8 @@ class Generator {
       const auto [sx, sy] = Seed(&box);
       Add(Op::SetColor, {colour});
       Add(Op::SetFillStyle, {dice_.Chance(95) ? 1 : dice_.Int(0, 12), colour});
-      Add(Op::RectangleAndFill, {box.left, box.top, box.right, box.bottom, sx, sy, colour});
+      Add(Op::RectangleAndFill,
+          {Int(box.left), Int(box.top), Int(box.right), Int(box.bottom), sx, sy, colour});
       Remember(box, colour);
       return;
     }
@@ -219,7 +230,7 @@ class Generator {
       const Box box = NewBox();
       const int colour = Colour();
       Add(Op::SetColor, {colour});
-      Add(Op::Rectangle, {box.left, box.top, box.right, box.bottom});
+      Add(Op::Rectangle, {Int(box.left), Int(box.top), Int(box.right), Int(box.bottom)});
       Remember(box, colour);
       if (dice_.Chance(60)) {
         const auto [sx, sy] = Seed(&boxes_.back());
@@ -239,8 +250,8 @@ class Generator {
       const Box* box = boxes_.empty() ? nullptr : &dice_.Pick(std::span<const Box>(boxes_));
       const Box b = NewBox();
       const auto [sx, sy] = Seed(&b);
-      Add(Op::RectangleAndFill,
-          {b.left, b.top, b.right, b.bottom, sx, sy, box != nullptr ? box->colour : Colour()});
+      Add(Op::RectangleAndFill, {Int(b.left), Int(b.top), Int(b.right), Int(b.bottom), sx, sy,
+                                 box != nullptr ? box->colour : Colour()});
       return;
     }
     if (roll < 470) return Add(Op::Line, {X(), Y(), X(), Y()});

@@ -126,24 +126,25 @@ void ReferenceDrawing::FloodFill(int x, int y, int border) {
   const std::uint8_t borderByte = ColourByte(border);
   const std::uint8_t fill = ColourByte(state_.fillPattern == 0 ? 0 : state_.fillColour);
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const auto at = [this](int px, int py) { return py * width_ + px; };
-  if (pixels_[static_cast<std::size_t>(at(x, y))] == borderByte) return;
-  seen_.assign(pixels_.size(), false);
-  queue_.assign(1, at(x, y));
-  seen_[static_cast<std::size_t>(at(x, y))] = true;
+  std::uint8_t* const pixels = pixels_.data();
+  if (pixels[y * width_ + x] == borderByte) return;
+  seen_.assign(pixels_.size(), 0);
+  std::uint8_t* const seen = seen_.data();
+  queue_.assign(1, y * width_ + x);
+  seen[y * width_ + x] = 1;
+  const auto visit = [&](int p) {
+    if (seen[p] != 0 || pixels[p] == borderByte) return;
+    seen[p] = 1;
+    queue_.push_back(p);
+  };
   for (std::size_t next = 0; next < queue_.size(); ++next) {
     const int p = queue_[next];
     const int px = p % width_;
-    const int py = p / width_;
-    pixels_[static_cast<std::size_t>(p)] = fill;
-    const int around[4][2] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
-    for (const auto& [nx, ny] : around) {
-      if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-      const auto i = static_cast<std::size_t>(at(nx, ny));
-      if (seen_[i] || pixels_[i] == borderByte) continue;
-      seen_[i] = true;
-      queue_.push_back(at(nx, ny));
-    }
+    pixels[p] = fill;
+    if (px + 1 < width_) visit(p + 1);
+    if (px > 0) visit(p - 1);
+    if (p + width_ < width_ * height_) visit(p + width_);
+    if (p >= width_) visit(p - width_);
   }
 }
 

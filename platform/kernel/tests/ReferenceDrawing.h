@@ -60,7 +60,7 @@ class ReferenceDrawing {
   std::vector<std::uint8_t> pixels_;
   State state_;
   std::vector<int> queue_;
-  std::vector<bool> seen_;
+  std::vector<std::uint8_t> seen_;
 };
 
 }  // namespace kernel::testing
