@@ -121,7 +121,7 @@ int Kernel::RegisterBGIfont(std::span<const std::uint8_t> image) {
     return grInvalidFont;
   }
   const int number = font->Number();
-  fonts_[static_cast<std::size_t>(number)] = std::move(font);
+  SetFont(number, std::move(*font));
   return number;
 }
 
@@ -475,6 +475,12 @@ const StrokeFont* Kernel::FontForText(int font) {
                                                 : nullptr;
 }
 
+// What was kept of the glyphs of an image before is not this one's.
+void Kernel::SetFont(int number, StrokeFont font) {
+  fonts_[static_cast<std::size_t>(number)] = std::move(font);
+  textCaches_[static_cast<std::size_t>(number)].reset();
+}
+
 void Kernel::SetTextStyle(int font, int direction, int size) {
   state_.text.direction = direction == kVerticalText ? kVerticalText : kHorizontalText;
   state_.text.size = std::clamp(size, 0, 10);
@@ -490,7 +496,7 @@ void Kernel::SetTextStyle(int font, int direction, int size) {
   const std::string fileName = std::string(kFontFileNames[font]) + ".CHR";
   std::optional<StrokeFont> loaded = ReadFontFile(fileName);
   if (loaded && loaded->Number() == font) {
-    fonts_[static_cast<std::size_t>(font)] = std::move(loaded);
+    SetFont(font, std::move(*loaded));
     return;
   }
   Fail(grFontNotFound, fileName);
@@ -509,8 +515,11 @@ void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
 
 void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
   Raster raster = DrawingRaster();
-  DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437,
-           ColourByte(state_.colour), &bitmapTextLines_);
+  const StrokeFont* font = FontForText(state_.text.font);
+  std::unique_ptr<TextCaches>& caches =
+      textCaches_[font ? static_cast<std::size_t>(font->Number()) : 0];
+  if (!caches) caches = std::make_unique<TextCaches>();
+  DrawText(raster, state_.text, font, x, y, cp437, ColourByte(state_.colour), caches.get());
 }
 
 }  // namespace kernel

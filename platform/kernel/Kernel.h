@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,10 +15,10 @@
 #include "platform/kernel/DriverImage.h"
 #include "platform/kernel/FloodFill.h"
 #include "platform/kernel/GraphErrors.h"
-#include "platform/kernel/KeptTextLines.h"
 #include "platform/kernel/KnownFrame.h"
 #include "platform/kernel/Raster.h"
 #include "platform/kernel/StrokeFont.h"
+#include "platform/kernel/TextCaches.h"
 #include "platform/kernel/TextStyle.h"
 
 namespace kernel {
@@ -125,14 +126,16 @@ class Kernel {
   void DrawLine(long x1, long y1, long x2, long y2);
   std::uint8_t FillColourByte() const;
   const StrokeFont* FontForText(int font);
+  void SetFont(int number, StrokeFont font);
   std::uint8_t ColourByte(int colour) const;
 
   host::Screen& screen_;
   host::Host& host_;
   std::vector<InstalledDriver> drivers_;
   std::array<std::optional<StrokeFont>, 11> fonts_;
-  // The whole texts of the 8 x 8 font drawn before (the stroked fonts keep their own).
-  KeptTextLines bitmapTextLines_;
+  // What text drawing keeps of each font number's glyphs and texts (0: the 8 x 8 font), made at
+  // its first text and dropped when its image is replaced.
+  std::array<std::unique_ptr<TextCaches>, 11> textCaches_;
   int result_ = grOk;
   std::string errorFileName_;
   bool open_ = false;
