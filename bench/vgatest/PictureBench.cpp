@@ -32,8 +32,8 @@ struct Program {
 
 using V = vgatest::VgaTest;
 
-constexpr double kPicture = 10;  // every picture
-constexpr double kPlain = 5;     // colour bars, fields and grids
+constexpr double kPicture = bench::kPictureTarget;
+constexpr double kPlain = bench::kPlainTarget;  // colour bars, fields and grids
 
 void Picture(const char* key, const char* name, void (V::*picture)(), double target = kPicture) {
   bench::RegisterPicture(

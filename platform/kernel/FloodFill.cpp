@@ -616,7 +616,7 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
 
 void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom,
                                 int x, int y, std::uint8_t border, std::uint8_t fill,
-                                bool insideFree, bool upwards) {
+                                bool insideFree) {
   seriesKept_ = false;
   const int width = frame.width;
   std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
@@ -635,10 +635,10 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
     }
   };
   if (insideFree) {
-    // Nothing to look at: every row in the order asked for, the outline's rows in the colour of
+    // Nothing to look at: every row from the top, the outline's rows in the colour of
     // the inside as one stretch.
-    const int first = upwards ? bottom : top;
-    const std::ptrdiff_t stride = upwards ? -width : width;
+    const int first = top;
+    const std::ptrdiff_t stride = width;
     std::uint8_t* start = frame.pixels.data() + static_cast<std::ptrdiff_t>(first) * width + left;
     if (fill == border && left == 0 && right == width - 1) {
       // Whole rows: one stretch.
@@ -660,7 +660,7 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
       FillPixels(side + 1, length, fill);
       side[right - left] = border;
     }
-    return drawSpan(upwards ? top : bottom);
+    return drawSpan(bottom);
   }
   if (HasBorder(row + left + 1, length, border)) {
     // Not even the seed's row is free inside: the outline, then the fill as usual.

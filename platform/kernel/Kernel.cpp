@@ -173,7 +173,6 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
     std::copy(DefaultPalette16().begin(), DefaultPalette16().end(), frame.palette.begin());
   }
   knownFrame_.Uniform(0);
-  lastWrittenRow_ = size.height - 1;
   filler_.Prepare(size.width, size.height);
   if (columnMask_.size() < static_cast<std::size_t>(size.width)) {
     columnMask_.assign(static_cast<std::size_t>(size.width), 0);
@@ -219,7 +218,6 @@ void Kernel::ClearDevice() {
   if (!knownFrame_.Blank()) {
     std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
     knownFrame_.Uniform(0);
-    lastWrittenRow_ = screen_.graphics.height - 1;
   }
   if (TextProbe* probe = CurrentTextProbe()) {
     probe->NewScreen(screen_.graphics.width, screen_.graphics.height);
@@ -449,10 +447,8 @@ void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int see
   knownFrame_.Painted(borderByte, box);
   knownFrame_.Painted(fill, box);
   filler_.FrameChanged();
-  const bool upwards = std::abs(lastWrittenRow_ - box.bottom) < std::abs(lastWrittenRow_ - box.top);
   filler_.FillRectangle(screen_.graphics, box.left, box.top, box.right, box.bottom, seedX, seedY,
-                        borderByte, fill, insideFree, upwards);
-  if (insideFree) lastWrittenRow_ = upwards ? box.top : box.bottom;
+                        borderByte, fill, insideFree);
   const bool wholeScreen = box.left == 0 && box.top == 0 && box.right == frame.width - 1 &&
                            box.bottom == frame.height - 1;
   if (insideFree && wholeScreen && fill == borderByte) {

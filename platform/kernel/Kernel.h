@@ -142,9 +142,6 @@ class Kernel {
   // Blank since InitGraph or ClearDevice, so that the ClearDevice that follows InitGraph in most
   // pictures does not write the frame a second time; then what rectangles and fills drew.
   KnownFrame knownFrame_;
-  // The row a fill on a plain ground ended at, or the clear's last: the next one starts from
-  // the end of its rectangle nearer to it, whose rows are more likely still in the cache.
-  int lastWrittenRow_ = 0;
   DrawingState state_;
   FloodFiller filler_;
   std::vector<std::uint8_t> columnMask_;  // VerticalLineGroups' scratch row
