@@ -54,10 +54,10 @@ struct TextStyleCase {
   int font, direction, size, multX, divX, multY, divY;
 };
 constexpr TextStyleCase kPictureStyles[] = {
-    {2, 0, 4, 0, 0, 0, 0}, {2, 1, 5, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 0, 0}, {2, 0, 7, 0, 0, 0, 0},
-    {2, 0, 9, 0, 0, 0, 0}, {2, 0, 0, 5, 1, 2, 1}, {9, 0, 6, 0, 0, 0, 0}, {9, 0, 0, 2, 1, 3, 4},
-    {1, 0, 4, 0, 0, 0, 0}, {1, 0, 5, 0, 0, 0, 0}, {3, 0, 4, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0},
-    {0, 1, 1, 0, 0, 0, 0}, {0, 0, 2, 0, 0, 0, 0},
+    {2, 0, 4, 0, 0, 0, 0}, {2, 1, 5, 0, 0, 0, 0}, {2, 0, 5, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 0, 0},
+    {2, 0, 7, 0, 0, 0, 0}, {2, 0, 9, 0, 0, 0, 0}, {2, 0, 0, 5, 1, 2, 1}, {9, 0, 6, 0, 0, 0, 0},
+    {9, 0, 0, 2, 1, 3, 4}, {1, 0, 4, 0, 0, 0, 0}, {1, 0, 5, 0, 0, 0, 0}, {3, 0, 4, 0, 0, 0, 0},
+    {0, 0, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0}, {0, 0, 2, 0, 0, 0, 0},
 };
 
 class Generator {
@@ -190,7 +190,7 @@ class Generator {
       const TextStyleCase& s = dice_.Pick(std::span<const TextStyleCase>(kPictureStyles));
       if (s.size == 0) Add(Op::SetUserCharSize, {s.multX, s.divX, s.multY, s.divY});
       Add(Op::SetTextStyle, {s.font, s.direction, s.size});
-    } else if (dice_.Chance(5)) {
+    } else if (dice_.Chance(15)) {
       // Any font, registered or not, any direction and size, and user factors.
       if (dice_.Chance(50)) {
         Add(Op::SetUserCharSize,

@@ -9,7 +9,7 @@ namespace kernel::testing {
 namespace {
 
 TEST(KernelFuzz, FixedSeedsDrawTheSameOnAllThreeSides) {
-  constexpr std::uint64_t kSeeds = 40;
+  constexpr std::uint64_t kSeeds = 100;
   constexpr std::size_t kCalls = 100;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     if (const std::optional<std::string> report = CheckSeed(seed, kCalls)) FAIL() << *report;
