@@ -512,10 +512,13 @@ void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
 void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
   Raster raster = DrawingRaster();
   const StrokeFont* font = FontForText(state_.text.font);
-  std::unique_ptr<TextCaches>& caches =
-      textCaches_[font ? static_cast<std::size_t>(font->Number()) : 0];
-  if (!caches) caches = std::make_unique<TextCaches>();
-  DrawText(raster, state_.text, font, x, y, cp437, ColourByte(state_.colour), caches.get());
+  TextCaches* caches = nullptr;
+  if (font) {
+    std::unique_ptr<TextCaches>& kept = textCaches_[static_cast<std::size_t>(font->Number())];
+    if (!kept) kept = std::make_unique<TextCaches>();
+    caches = kept.get();
+  }
+  DrawText(raster, state_.text, font, x, y, cp437, ColourByte(state_.colour), caches);
 }
 
 }  // namespace kernel

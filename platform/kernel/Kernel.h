@@ -133,8 +133,8 @@ class Kernel {
   host::Host& host_;
   std::vector<InstalledDriver> drivers_;
   std::array<std::optional<StrokeFont>, 11> fonts_;
-  // What text drawing keeps of each font number's glyphs and texts (0: the 8 x 8 font), made at
-  // its first text and dropped when its image is replaced.
+  // What text drawing keeps of each stroked font's glyphs and texts, made at its first text and
+  // dropped when its image is replaced.
   std::array<std::unique_ptr<TextCaches>, 11> textCaches_;
   int result_ = grOk;
   std::string errorFileName_;

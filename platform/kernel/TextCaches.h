@@ -5,9 +5,8 @@
 
 namespace kernel {
 
-// What text drawing keeps of one font's glyphs and whole texts drawn before. The kernel holds
-// one for each font it draws (the 8 x 8 font keeps texts only) and drops it when the font's
-// image is replaced.
+// What text drawing keeps of one stroked font's glyphs and whole texts drawn before. The kernel
+// holds one for each font it draws and drops it when the font's image is replaced.
 struct TextCaches {
   GlyphRunCache glyphs;
   KeptTextLines lines;

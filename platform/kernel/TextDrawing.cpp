@@ -562,38 +562,6 @@ void DrawBitmapGlyphs(Raster& raster, const TextStyle& style, int x, int y, std:
   }
 }
 
-// The 8 x 8 font's texts are kept whole as the stroked fonts' are (`lines` null: not kept). A
-// text's pixels lie in its cells from its start point right (turned: down) and depend only on
-// its characters, its size and its direction.
-void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
-                    std::uint8_t colour, KeptTextLines* lines) {
-  TextProbe* const probe = CurrentTextProbe();
-  if (!lines || probe) {
-    DrawBitmapGlyphs(raster, style, x, y, text, colour, probe);
-    return;
-  }
-  const int n = BitmapScale(style);
-  const bool turned = style.direction == kVerticalText;
-  const KeptTextLines::Style lineStyle{{n, 0, 0, 0, 0}, turned};
-  const std::ptrdiff_t pitch = raster.Width();
-  const KeptTextLines::Line* line = lines->Find(lineStyle, pitch, text);
-  if (line && WriteKeptLine(raster, *lines, *line, x, y, colour)) return;
-  DrawBitmapGlyphs(raster, style, x, y, text, colour, nullptr);
-  if (line || text.empty()) return;
-  constexpr long long kWord = KeptTextLines::kWordBytes;
-  const long long along = static_cast<long long>(text.size()) * kCellSize * n;
-  const long long across = kCellSize * n;
-  const long long boxWidth = ((turned ? across : along) + kWord - 1) / kWord * kWord;
-  const long long boxHeight = turned ? along : across;
-  if (boxWidth > KeptTextLines::kMaxWidth || boxHeight > KeptTextLines::kMaxWidth) return;
-  host::FrameBuffer* scratch =
-      lines->Scratch(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
-  if (!scratch) return;
-  Raster canvas(*scratch);
-  DrawBitmapGlyphs(canvas, style, 0, 0, text, 1, nullptr);
-  lines->Keep(lineStyle, pitch, text, 0, 0);
-}
-
 }  // namespace
 
 SizeFactor StrokeSizeFactor(int size) {
@@ -607,7 +575,7 @@ void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, in
   if (font) {
     DrawStrokeText(raster, style, *font, x, y, text, colour, caches);
   } else {
-    DrawBitmapText(raster, style, x, y, text, colour, caches ? &caches->lines : nullptr);
+    DrawBitmapGlyphs(raster, style, x, y, text, colour, CurrentTextProbe());
   }
 }
 
