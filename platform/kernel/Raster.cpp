@@ -176,18 +176,15 @@ void Raster::ColumnGroups(long long firstX, long long lit, long long period, lon
     return;
   }
 
-  // Pixel x (left <= x <= right) is lit where (x - firstX) mod period < lit: every such x lies
-  // before the end of the last group. So one period of the mask is written and then copied,
-  // doubling, which is cheaper than setting group by group (a short burst's 16 to 62 groups
-  // cost more than blending its rows).
-  const auto periodBytes = static_cast<std::size_t>(std::min<long long>(period, count));
-  long long phase = (left - firstX) % period;
-  for (std::size_t i = 0; i < periodBytes; ++i) {
-    mask[i] = phase < lit ? 0xFF : 0;
-    if (++phase == period) phase = 0;
-  }
-  for (std::size_t filled = periodBytes; filled < count; filled *= 2) {
-    std::memcpy(mask.data() + filled, mask.data(), std::min(filled, count - filled));
+  // The mask of one row, group by group, then blended into every row.
+  std::memset(mask.data(), 0, count);
+  for (long long g = firstGroup; g < groups; ++g) {
+    const long long from = std::max(left, firstX + period * g);
+    const long long to = std::min(right, firstX + period * g + lit - 1);
+    if (from > right) break;
+    if (from <= to) {
+      std::memset(mask.data() + (from - left), 0xFF, static_cast<std::size_t>(to - from + 1));
+    }
   }
   BlendRows(start, rows, stride, mask.data(), count, colour);
 }
