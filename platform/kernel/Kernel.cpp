@@ -322,7 +322,6 @@ void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int
 
 void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
   if (state_.lineThickness != kThickWidth) {
-    // The sides are of one colour, so their order does not matter: both columns in one pass.
     const std::uint8_t colour = ColourByte(state_.colour);
     const host::FrameBuffer& frame = screen_.graphics;
     const PixelBox box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -338,7 +337,8 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
     }
     Raster raster(screen_.graphics);
     raster.HorizontalSpan(x1, x2, y2, colour);
-    raster.VerticalSpanPair(x1, x2, y1, y2, colour);
+    raster.VerticalSpan(x1, y1, y2, colour);
+    raster.VerticalSpan(x2, y1, y2, colour);
     raster.HorizontalSpan(x1, x2, y1, colour);
     return;
   }

@@ -50,9 +50,6 @@ class Raster {
   void HorizontalSpan(long x1, long x2, long y, std::uint8_t colour);
   // Column x from y1 to y2 (either order), clipped.
   void VerticalSpan(long x, long y1, long y2, std::uint8_t colour);
-  // Columns x1 and x2 from y1 to y2 (either order), clipped, in one pass over the rows: the two
-  // sides of a rectangle.
-  void VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t colour);
   // Columns x = firstX + period * g + j (g < groups, j < lit) from row y1 to y2 (either order),
   // clipped; period > 0. Drawn row by row: columns far apart pixel by pixel, closer ones
   // through `mask`, a scratch row of the screen's width.
