@@ -335,11 +335,7 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
     } else {
       knownFrame_.Forget();
     }
-    Raster raster(screen_.graphics);
-    raster.HorizontalSpan(x1, x2, y2, colour);
-    raster.VerticalSpan(x1, y1, y2, colour);
-    raster.VerticalSpan(x2, y1, y2, colour);
-    raster.HorizontalSpan(x1, x2, y1, colour);
+    Raster(screen_.graphics).Outline(x1, y1, x2, y2, colour);
     return;
   }
   DrawLine(x1, y1, x2, y1);
@@ -415,7 +411,7 @@ void Kernel::FloodFill(int x, int y, int border) {
   if (knownFrame_.KeepsOutlines()) {
     if (const std::optional<FillArea> area = knownFrame_.FillableArea(x, y, borderByte)) {
       // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
-      filler_.FillArea(screen_.graphics, *area, borderByte, fill);
+      filler_.FillArea(screen_.graphics, *area, fill);
       knownFrame_.Drawn(area->outline);
       knownFrame_.Painted(fill, area->outline);
       return;
