@@ -690,27 +690,14 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
   FillBeyond(frame, band, border, fill, false);
 }
 
-void FloodFiller::FillArea(host::FrameBuffer& frame, const kernel::FillArea& area,
-                           std::uint8_t fill) {
+void FloodFiller::FillBox(host::FrameBuffer& frame, const PixelBox& box, std::uint8_t fill) {
   seriesKept_ = false;
-  const PixelBox inside = area.outline.Inside();
-  const PixelBox& hole = area.hole;
-  const int width = frame.width;
-  const auto at = [&](int x, int y) {
-    return frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x;
-  };
-  const auto fillRows = [&](int left, int top, int right, int bottom) {
-    if (left > right || top > bottom) return;
-    const auto length = static_cast<std::size_t>(right - left + 1);
-    WithBlocks(length, [&]<int Blocks>() {
-      return FillRows<Blocks>(at(left, top), width, bottom - top + 1, length, fill);
-    });
-  };
-  if (hole.Empty()) return fillRows(inside.left, inside.top, inside.right, inside.bottom);
-  fillRows(inside.left, inside.top, inside.right, hole.top - 1);
-  fillRows(inside.left, hole.top, hole.left - 1, hole.bottom);
-  fillRows(hole.right + 1, hole.top, inside.right, hole.bottom);
-  fillRows(inside.left, hole.bottom + 1, inside.right, inside.bottom);
+  const auto length = static_cast<std::size_t>(box.right - box.left + 1);
+  std::uint8_t* const first =
+      frame.pixels.data() + static_cast<std::ptrdiff_t>(box.top) * frame.width + box.left;
+  WithBlocks(length, [&]<int Blocks>() {
+    return FillRows<Blocks>(first, frame.width, box.bottom - box.top + 1, length, fill);
+  });
 }
 
 // Goes on from a band of the area already filled, beside which lies the border colour or the

@@ -28,9 +28,9 @@ class FloodFiller {
   // border colour (a plain ground), so the rows are not looked at.
   void FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom, int x,
                      int y, std::uint8_t border, std::uint8_t fill, bool insideFree);
-  // Sets the pixels of `area` (its outline thin and on the screen, as is the hole's) to `fill`,
-  // row by row: a fill whose area the caller knows.
-  void FillArea(host::FrameBuffer& frame, const kernel::FillArea& area, std::uint8_t fill);
+  // Sets the pixels of `box` (on the screen) to `fill`, row by row: a fill whose area the caller
+  // knows.
+  void FillBox(host::FrameBuffer& frame, const PixelBox& box, std::uint8_t fill);
   // Something other than a fill has drawn on the frame. Until then the fills with the same
   // colours form a series whose areas stay marked done: a fill seeded inside one of them would
   // set it to what it holds, and is passed at once (pictures fill connected cells seed by seed).

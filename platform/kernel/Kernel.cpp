@@ -408,14 +408,12 @@ std::uint8_t Kernel::FillColourByte() const {
 void Kernel::FloodFill(int x, int y, int border) {
   const std::uint8_t borderByte = ColourByte(border);
   const std::uint8_t fill = FillColourByte();
-  if (knownFrame_.KeepsOutlines()) {
-    if (const std::optional<FillArea> area = knownFrame_.FillableArea(x, y, borderByte)) {
-      // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
-      filler_.FillArea(screen_.graphics, *area, fill);
-      knownFrame_.Drawn(area->outline);
-      knownFrame_.Painted(fill, area->outline);
-      return;
-    }
+  if (const std::optional<PixelBox> inside = knownFrame_.FillableArea(x, y, borderByte)) {
+    // The inside of the rectangle just drawn, on a plain ground: nothing to look at.
+    filler_.FillBox(screen_.graphics, *inside, fill);
+    knownFrame_.Drawn(*inside);
+    knownFrame_.Painted(fill, *inside);
+    return;
   }
   knownFrame_.Forget();
   knownFrame_.PaintedAnywhere(fill);
