@@ -106,7 +106,7 @@ const bool kRegistered = [] {
   for (const vgatest::PictureRow& row : vgatest::kPictureTable) {
     if (row.mode == 0) continue;
     const std::string name = std::string(row.key) + " " + std::string(row.name);
-    if (row.shows == vgatest::kTextScreen) {
+    if (row.shows == vgatest::ScreenKind::Text) {
       TextScreen(name, row.picture);
     } else {
       Picture(row.running ? name + " (one pass)" : name, row.picture, TargetOf(row));

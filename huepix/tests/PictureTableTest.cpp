@@ -42,7 +42,7 @@ TEST(PictureTable, EveryKeyWithAScreenDrawsItAndTheExportListsIt) {
     EXPECT_EQ(typed.exitCode, drawn.exitCode);
     EXPECT_TRUE(host::testing::SameScreen(typed.screen, drawn.screen))
         << "the key draws another screen";
-    EXPECT_EQ(typed.screen.mode == host::VideoMode::Text, row.shows == kTextScreen);
+    EXPECT_EQ(typed.screen.mode == host::VideoMode::Text, row.shows == ScreenKind::Text);
 
     const auto listed = std::count_if(
         catalogue.begin(), catalogue.end(), [&](const exporter::CataloguePicture& picture) {

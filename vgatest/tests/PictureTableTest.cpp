@@ -37,7 +37,7 @@ TEST(PictureTable, EveryRowsKeyDrawsItsPictureAndTheExportListsIt) {
       const launcher::RunResult drawn = DrawDirectly(row, build);
       EXPECT_EQ(typed.exitCode, drawn.exitCode);
       EXPECT_TRUE(SameScreen(typed.screen, drawn.screen)) << "the key draws another picture";
-      if (row.shows == kTextScreen) {
+      if (row.shows == ScreenKind::Text) {
         EXPECT_EQ(typed.screen.mode, host::VideoMode::Text);
       } else {
         const kernel::ModeEntry& mode =
