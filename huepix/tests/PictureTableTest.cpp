@@ -1,5 +1,7 @@
 // Every key of the key table with a screen of its own: typed headless in the menu, the key draws
-// that screen, and the export lists it.
+// that screen, and the export lists it. The key loop and the export dispatch from this same
+// table, so the test holds by construction except for each key's name against its byte and the
+// screen kind; which keys there must be is the export's key oracle's part (ProgramExportsTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
