@@ -71,8 +71,7 @@ std::vector<std::string> ExpandKeyCell(const std::string& cell,
     // "F7" after "Alt+F6" is Alt+F7.
     if (part.find('+') == std::string::npos && !keys.empty()) {
       const std::size_t plus = keys.back().rfind('+');
-      if (plus != std::string::npos && part.size() > 0)
-        part = keys.back().substr(0, plus + 1) + part;
+      if (plus != std::string::npos) part = keys.back().substr(0, plus + 1) + part;
     }
     keys.push_back(part);
   }
