@@ -9,14 +9,17 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+# Under CI every preset builds with warnings as errors.
+werror=-DTARVO_WERROR=OFF
+if [ "${CI:-}" = true ]; then werror=-DTARVO_WERROR=ON; fi
 
 echo "== web build"
-cmake --preset web >/dev/null
+cmake --preset web "$werror" >/dev/null
 cmake --build --preset web -j "$jobs"
 
 for preset in default asan nodisplay; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" "$werror" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   if [ "$preset" = default ]; then
     echo "== clang-tidy"
