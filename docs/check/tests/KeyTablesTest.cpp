@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -203,20 +204,20 @@ struct KeyPair {
 
 void ExpectPlainKeysOfVgatest(const std::string& where, const std::vector<KeyPair>& pairs) {
   ASSERT_FALSE(pairs.empty()) << where << ": no table of plain keys";
-  std::set<host::keys::KeyByte> codes;
+  std::map<host::keys::KeyByte, const KeyPair*> codes;
   for (const KeyPair& pair : pairs) {
     const std::optional<host::keys::KeyByte> key = ComparedByte(pair.key);
     const std::optional<host::keys::KeyByte> plain = ComparedByte(pair.plain);
     EXPECT_TRUE(key && plain && *key == *plain) << Where(pair.line) << "\n  " << pair.key << " and "
                                                 << pair.plain << " do not give the same code byte";
-    if (key) codes.insert(*key);
+    if (key) codes.emplace(*key, &pair);
   }
   for (const vgatest::PictureRow& row : vgatest::kPictureTable) {
     if (row.code == host::keys::kEsc) continue;
     EXPECT_TRUE(codes.erase(row.code) == 1) << where << ": leaves out " << row.key;
   }
-  for (const host::keys::KeyByte code : codes) {
-    ADD_FAILURE() << where << ": names a key of code " << int{code}
+  for (const auto& [code, pair] : codes) {
+    ADD_FAILURE() << Where(pair->line) << "\n  names " << pair->key
                   << ", which no row of vgatest's table answers";
   }
 }
