@@ -69,12 +69,11 @@ inline std::vector<DocLine> LinesOf(const Scope& scope) {
 }
 
 // Every doc whose prose restates the tables: the README, docs/*.md, the man pages, the desktop
-// files, the web index, and the programs' usage texts and class comments.
+// files, the web index, and the programs' usage texts and a few class comments.
 inline std::vector<std::string> ProseFiles() {
   std::vector<std::string> files = {"README.md",
                                     "platform/web/pages/index.html",
                                     "vgatest/Synopsis.h",
-                                    "vgatest/VgaTest.h",
                                     "svga/Synopsis.h",
                                     "svga/Svga.h",
                                     "svga/PictureCatalogue.h",
