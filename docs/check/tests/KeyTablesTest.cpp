@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "docs/check/tests/DocText.h"
 #include "huepix/PictureTable.h"
@@ -48,7 +49,8 @@ std::string Trimmed(std::string text) {
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
-// The keys a cell names, or the reason it names none of `order` (the program's keys in order).
+// The keys a cell names. A run ("F3 … F9") goes through `order`, the program's keys in their
+// order; a run that is none gives nothing and the reason in `error`.
 std::vector<std::string> ExpandKeyCell(const std::string& cell,
                                        const std::vector<std::string>& order, std::string& error) {
   std::vector<std::string> keys;
@@ -92,8 +94,8 @@ bool Names(const std::string& line, const std::string& key) {
   return false;
 }
 
-// The key cells of a table: under the header cells that `isKeyColumn` accepts (Markdown), or
-// the "|  " lines of a man page's table.
+// The key cells of a table: the cells under a header cell "key" (Markdown), or the "|  " lines
+// of a man page's table.
 struct KeyCell {
   DocLine line;
   std::string cell;
@@ -143,8 +145,8 @@ std::vector<DocLine> KeysSection(const std::string& file) {
   return section;
 }
 
-// Every key a cell names is one of `keys`; with `allListed`, every one of `keys` is named in a
-// key cell, else anywhere in `lines`.
+// Every key a cell names is one of `keys`; every one of `keys` is named in a key cell, or with
+// `allInKeyCells` false, anywhere in `lines` ("Alt+X ends at once").
 void ExpectKeysOfTable(const std::string& where, const std::vector<KeyCell>& cells,
                        const std::vector<DocLine>& lines, const std::vector<std::string>& keys,
                        bool allInKeyCells) {
