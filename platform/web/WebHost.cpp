@@ -19,8 +19,8 @@ constexpr double kYieldEveryMillis = 15;
 // Longer waits sleep on a timer; the browser may wake a timer a few milliseconds late, so the
 // last stretch is waited for by yielding.
 constexpr std::int64_t kTimerMarginMicros = 4000;
-// A changing screen is looked at once a frame; one found unchanged less often, down to every
-// eighth frame, until a key or a change brings it back.
+// A changing screen is looked at once a frame (once its last change is painted); one found
+// unchanged less often, down to every eighth frame, until a key or a change brings it back.
 constexpr double kFrameMillis = 1000.0 / 60;
 constexpr int kMostFramesBetweenLooks = 8;
 // A program that asked this many times in a row for a key that had not come, over a screen that
@@ -164,14 +164,16 @@ void WebHost::LookForChange(bool now) {
   if (!now && millis < nextLookMillis_) return;
   paintWanted_ = false;
   if (ScreenChanged()) {
+    // Looked at again once this change is painted: a running picture paints every frame.
     unchangedLooks_ = 0;
     quietPolls_ = 0;
+    nextLookMillis_ = 0;
     frameRequested_ = true;
     emscripten_request_animation_frame(&WebHost::OnAnimationFrame, this);
   } else {
     unchangedLooks_ = std::min(unchangedLooks_ + 1, kMostFramesBetweenLooks);
+    nextLookMillis_ = millis + kFrameMillis * unchangedLooks_;
   }
-  nextLookMillis_ = millis + kFrameMillis * std::max(1, unchangedLooks_);
   ReportWaiting();
 }
 
@@ -194,10 +196,16 @@ bool WebHost::ScreenChanged() const {
 int WebHost::OnAnimationFrame(double, void* self) {
   if (self != live_) return EM_FALSE;
   auto& host = *static_cast<WebHost*>(self);
-  // The paint shows the screen as it stands now, whatever was wanted since the look.
+  // The paint shows the screen as it stands now, whatever was wanted since the look. While it
+  // keeps changing (a running picture) the next frame is asked for at once, so that it is
+  // painted at every frame; the first frame that finds it unchanged ends that.
   host.frameRequested_ = false;
   host.paintWanted_ = false;
-  host.PaintNow();
+  if (host.ScreenChanged()) {
+    host.PaintNow();
+    host.frameRequested_ = true;
+    emscripten_request_animation_frame(&WebHost::OnAnimationFrame, self);
+  }
   host.ReportWaiting();
   return EM_FALSE;
 }
