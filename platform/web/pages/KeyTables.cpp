@@ -28,29 +28,11 @@ namespace keys = host::keys;
 // pictures.
 enum class Leads : std::uint8_t { Picture, Menu, EscOnly, Cycle, End, Next, Previous, Up, Down };
 
-std::string_view LeadsName(Leads leads) {
-  switch (leads) {
-    case Leads::Picture:
-      return "picture";
-    case Leads::Menu:
-      return "menu";
-    case Leads::EscOnly:
-      return "esc-only";
-    case Leads::Cycle:
-      return "cycle";
-    case Leads::End:
-      return "end";
-    case Leads::Next:
-      return "next";
-    case Leads::Previous:
-      return "previous";
-    case Leads::Up:
-      return "up";
-    case Leads::Down:
-      return "down";
-  }
-  return "";
-}
+// The names keys.js gives them, in the order of Leads.
+constexpr std::array<std::string_view, 9> kLeadsNames = {
+    "picture", "menu", "esc-only", "cycle", "end", "next", "previous", "up", "down"};
+
+std::string_view LeadsName(Leads leads) { return kLeadsNames[static_cast<std::size_t>(leads)]; }
 
 // One row of a program's table as the page needs it: its key as a key script names it, the code
 // byte the program compares, where it leads, and for huepix's chart keys the slot.
@@ -124,22 +106,6 @@ std::optional<std::string> PlainEquivalent(keys::KeyByte code) {
   return std::nullopt;
 }
 
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (c == '&') {
-      out += "&amp;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::vector<std::uint8_t> KeyBytes(std::string_view key) {
   const std::optional<std::vector<std::uint8_t>> bytes = host::KeyTokenBytes(key);
   if (!bytes) {
@@ -175,9 +141,12 @@ void WritePlainKeyTable(std::ostream& out, const std::array<PageKey, N>& rows, i
     if (KeyBytes(row.key).size() != 2) continue;
     const std::optional<std::string> plain = PlainEquivalent(row.code);
     if (!plain) continue;
-    const std::string cell =
-        plain->size() == 1 ? "<code>" + HtmlEscaped(*plain) + "</code>" : HtmlEscaped(*plain);
-    pairs.emplace_back(HtmlEscaped(row.key), cell);
+    // The characters that HTML gives a meaning stand as their numbers; key names are letters,
+    // digits and "+".
+    const bool markup = row.code == '<' || row.code == '>' || row.code == '&';
+    const std::string character = markup ? "&#" + std::to_string(int{row.code}) + ";" : *plain;
+    const std::string cell = plain->size() == 1 ? "<code>" + character + "</code>" : *plain;
+    pairs.emplace_back(std::string(row.key), cell);
   }
   const std::size_t height = (pairs.size() + columns - 1) / columns;
   for (std::size_t r = 0; r < height; ++r) {
