@@ -39,10 +39,9 @@ std::optional<Slots> ReadSlots(std::span<const std::string> words) {
 CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode,
                         host::PictureSize freeFormat = {}) {
   const host::PictureSize size = graphics::Vga256DriverImage().OpenedSize(mode, freeFormat);
-  return {std::move(key),
-          std::move(name),
-          ScreenKind::Graphics,
-          {{std::move(keys), size.width, size.height}}};
+  PictureDrawing drawing{std::move(keys), size.width, size.height};
+  drawing.freeFormat = graphics::FreeFormatMode(graphics::Vga256DriverImage(), mode);
+  return {std::move(key), std::move(name), ScreenKind::Graphics, {std::move(drawing)}};
 }
 
 }  // namespace

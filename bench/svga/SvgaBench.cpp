@@ -13,7 +13,7 @@
 #include "platform/console/ProgramExit.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 #include "svga/Svga.h"
 
 namespace {

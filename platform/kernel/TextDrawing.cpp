@@ -588,6 +588,7 @@ SizeFactor StrokeSizeFactor(int size) {
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
               std::string_view cp437, std::uint8_t colour, KeptTextLines* bitmapLines) {
   const std::string_view text = CutText(cp437);
+  if (TextProbe* probe = CurrentTextProbe()) probe->TextBegins(x, y, text);
   if (font) {
     DrawStrokeText(raster, style, *font, x, y, text, colour);
   } else {

@@ -123,29 +123,31 @@ int WhiteRowCount(const PngFile& png, int x, int firstRow, int lastRow, int& low
 // The stills show the running pictures after 0, 120 and 240 passes of their loops.
 TEST(ProgramExports, StillsOfRunningPicturesAreCountedInPasses) {
   const TempFolder folder;
-  ExportInto(Vgatest(), folder.Path(), {});
-  ExportInto(Svga(), folder.Path(), {"4", "5", "6", "7"});
+  const ProgramExport vgatest = ExportInto(Vgatest(), folder.Path(), {});
+  const ProgramExport svga = ExportInto(Svga(), folder.Path(), {"4", "5", "6", "7"});
+  const auto read = [&](const ProgramExport& exported, const std::string& name) {
+    const ExportedPicture* picture = FindPicture(exported, name);
+    return picture ? ReadPngFile(folder / exported.program / picture->file) : std::nullopt;
+  };
   for (const int passes : {0, 120, 240}) {
     const std::string after = "-after-" + std::to_string(passes) + "-passes-";
     // The running bar's lead row starts at 90 and moves one row per pass; the tail 82 behind.
-    const std::optional<PngFile> bar =
-        ReadPngFile(folder / "vgatest" / ("27-alt-b-running-bar" + after + "640x480.png"));
+    const std::optional<PngFile> bar = read(vgatest, "alt-b-running-bar" + after + "640x480");
     ASSERT_TRUE(bar);
     int lowest = 0;
     EXPECT_EQ(WhiteRowCount(*bar, 320, 8, 473, lowest), std::min(passes + 1, 82)) << passes;
     EXPECT_EQ(lowest, 90 + passes);
 
     // The brightness picture sets colour 1 to the next of 64 grey levels in every pass.
-    const std::optional<PngFile> brightness =
-        ReadPngFile(folder / "vgatest" / ("03-f3-brightness" + after + "320x200.png"));
+    const std::optional<PngFile> brightness = read(vgatest, "f3-brightness" + after + "320x200");
     ASSERT_TRUE(brightness);
     const int level = passes % 64;
     EXPECT_EQ(brightness->palette[3], static_cast<std::uint8_t>((level * 255 + 31) / 63)) << passes;
 
     // The running lines lead at X / 5 (with a 5 ms wait per pass below 800 across, none above).
     for (const auto& [size, maxX] : {std::pair{"640x480", 639}, std::pair{"1024x768", 1023}}) {
-      const std::optional<PngFile> lines = ReadPngFile(
-          folder / "svga" / ("14-right-2-running-lines" + after + std::string(size) + ".png"));
+      const std::optional<PngFile> lines =
+          read(svga, "right-2-running-lines" + after + std::string(size));
       ASSERT_TRUE(lines) << size;
       int lead = 0;
       WhiteRowCount(*lines, maxX / 2, 8, lines->height - 9, lead);
