@@ -230,6 +230,14 @@ class CanvasEqualsHeadlessShot(PageTest):
     def test_keys_typed_into_the_page_give_the_headless_shot(self):
         self.check_keys_give_the_headless_shot(self.CASES, "simd")
 
+    def test_a_blink_shows_while_the_program_blinks(self):
+        # svga's menu blinks its warning for 3.2 s (16 times 200 ms) before it reads a key, with
+        # only waits between the blinks: each shows.
+        with devtools.Browser() as browser:
+            self.start(browser, self.page_address("svga", ["4", "5", "19", "7"]))
+            self.assertTrue(browser.wait_for("tarvoStatus.paints >= 6", 2.5))
+            self.assertEqual(browser.evaluate("tarvoStatus.keyWaits"), 0)
+
 
 class PlainBuild(PageTest):
     # A browser without WebAssembly SIMD, as the page sees one: nothing validates. Fills, lines
