@@ -32,6 +32,7 @@ std::vector<PlannedPicture> PlanExport(std::span<const CataloguePicture> catalog
       planned.width = drawing.width;
       planned.height = drawing.height;
       planned.exitCode = picture.exitCode;
+      planned.freeFormat = drawing.freeFormat;
       if (!picture.running) {
         plan.push_back(planned);
         continue;

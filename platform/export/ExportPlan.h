@@ -22,6 +22,7 @@ struct PlannedPicture {
   int width = 0;  // 0: the command line makes the picture impossible
   int height = 0;
   int exitCode = 0;
+  bool freeFormat = false;  // as in the drawing
 };
 
 // Every picture of the catalogue in every drawing, running pictures as their stills, in

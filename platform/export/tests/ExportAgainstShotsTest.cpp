@@ -155,5 +155,22 @@ TEST(ExportAgainstShots, RgbScaledAndStretchedFormsSpreadTheIndexedPixels) {
   }
 }
 
+// The free-format mode's pixels are square: --aspect stretches the 320 x 200 chart of slot 1 and
+// leaves the 1920 x 1080 one of slot 2 (mode 26) as it is, in the file and in the manifest.
+TEST(ExportAgainstShots, AspectLeavesTheFreeFormatPicturesAsTheyAre) {
+  const TempFolder folder;
+  const ProgramExport exported =
+      ExportInto(Huepix(), folder.Path(), {"--size=1920x1080", "--aspect=4:3", "1", "26"});
+  std::map<std::string, ImageSize> written;
+  for (const ExportedPicture& picture : exported.pictures) written[picture.file] = picture.written;
+  EXPECT_EQ(written["03-f3-colour-chart-320x200.png"], (ImageSize{320, 240}));
+  EXPECT_EQ(written["04-f4-colour-chart-1920x1080.png"], (ImageSize{1920, 1080}));
+  const std::optional<PngFile> chart =
+      ReadPngFile(folder / "huepix" / "04-f4-colour-chart-1920x1080.png");
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->width, 1920);
+  EXPECT_EQ(chart->height, 1080);
+}
+
 }  // namespace
 }  // namespace exporter::testing
