@@ -4,12 +4,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev libasound2-dev
   hershey-fonts-data console-data console-setup-linux
   xvfb xdotool imagemagick scdoc lintian
   libx11-dev libxrandr-dev x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy openbox
+  weston xwayland
   emscripten chromium python3-websocket
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64
   dpkg-dev

@@ -2,9 +2,11 @@
 # Renews the whole-picture references on purpose: builds the default build, draws every picture
 # again, writes references/pictures.tsv and the images of the pictures that changed, and a page
 # that shows each changed picture beside its former reference. Look at that page (magnified)
-# before committing the new table.
+# before committing the new table. As a second step it renews the lists the docs hold as the
+# tables give them (scripts/renew-doc-lists.sh), so that a picture added or removed is in both.
 #
-#   scripts/renew-references.sh           renew references/ and write the review page
+#   scripts/renew-references.sh           renew references/ and the docs' lists, write the
+#                                         review page
 #   scripts/renew-references.sh REVISION  only write the review page: the pictures as drawn now
 #                                         against the references of REVISION; references/ is
 #                                         left alone (review pages are never committed)
@@ -23,6 +25,7 @@ review=build/default/reference-review
 if [ $# -eq 0 ]; then
   ./build/default/references/renew_references references "$review"
   git status --short references | head -n 20
+  ./scripts/renew-doc-lists.sh
   exit 0
 fi
 

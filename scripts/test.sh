@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the web pages, the Windows programs, the default build, the
-# sanitizer build and the build without SDL (headless only), and runs every test of each (the
-# Windows build's under Wine; the default build's tests include the pages in headless Chromium
-# and the Windows programs full screen under Wine). Exits non-zero when anything fails.
+# sanitizer build and the build without SDL (headless only), runs clang-tidy over the default
+# build's sources, and runs every test of each build (the Windows build's under Wine; the default
+# build's tests include the pages in headless Chromium and the Windows programs full screen under
+# Wine). Every test has a time limit (the test presets' timeout, longer where a test sets its
+# own). Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+# Under CI every preset builds with warnings as errors.
+werror=-DTARVO_WERROR=OFF
+if [ "${CI:-}" = true ]; then werror=-DTARVO_WERROR=ON; fi
 
 echo "== web build"
-cmake --preset web >/dev/null
+cmake --preset web "$werror" >/dev/null
 cmake --build --preset web -j "$jobs"
 
 # The Windows programs (mingw-w64) and their tests under Wine, before the default build, whose
@@ -20,6 +25,7 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
   # A fresh Wine prefix for this run (its server, if one still runs, ends first).
   [ -d build/windows/wine-prefix ] && WINEPREFIX="$PWD/build/windows/wine-prefix" wineserver -k 2>/dev/null || true
   rm -rf build/windows/wine-prefix
+  cmake --preset windows "$werror" >/dev/null
   cmake --workflow --preset windows
   echo "== windows tests (under Wine)"
   ctest --preset windows -j "$jobs"
@@ -32,8 +38,12 @@ fi
 
 for preset in default asan nodisplay; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" "$werror" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    echo "== clang-tidy"
+    ./scripts/clang-tidy.sh
+  fi
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done

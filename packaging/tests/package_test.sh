@@ -47,7 +47,7 @@ gzip -dc "$root/usr/share/man/man1/vgatest-de.1.gz" | grep -q '^\.TH "vgatest"' 
 out=$("$root/usr/bin/vgatest-de" --headless --keys="Esc")
 case $out in *"Dieses Programm unterstützt"*) ;; *) fail "vgatest-de closing text: $out" ;; esac
 "$root/usr/bin/huepix" --export="$scratch/usb" --quiet 1 2 3 4 5 6 6 || fail "huepix export"
-[ -f "$scratch/usb/index.html" ] && [ -f "$scratch/usb/huepix/08-f8-colour-chart-1280x1024.png" ] ||
+[ -f "$scratch/usb/index.html" ] && [ -f "$scratch"/usb/huepix/*-f8-colour-chart-1280x1024.png ] ||
   fail "huepix export incomplete"
 # The installed README's commands, on the installed programs.
 bash "$(dirname "$0")/../../scripts/doc-commands.sh" --installed "$doc/README.md" "$root/usr/bin" ||

@@ -41,6 +41,7 @@ bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot) 
 }
 
 bool OnWaylandDesktop() { return false; }
+std::string WaylandModesNote() { return {}; }
 bool OnX11Desktop() { return false; }
 bool OnBareConsole() { return false; }
 

@@ -58,6 +58,19 @@ class WineFullScreen : public FullScreen {
 
   bool ScreenFitsMonitors() const override { return false; }
 
+  // Types `key` until the first monitor is in `mode`: a key typed before the window has the
+  // keyboard is lost (the Windows host does not say when it has it), and typed again it only
+  // draws the same picture again. The mode it ended in.
+  OutputMode TypeUntilMode(const std::string& key, OutputMode mode) {
+    OutputMode now;
+    for (int attempt = 0; attempt < 3 && now != mode; ++attempt) {
+      std::this_thread::sleep_for(500ms);
+      server_->Type(key);
+      now = server_->WaitForMode("DUMMY0", mode, 5s);
+    }
+    return now;
+  }
+
   // Wine passes on no key while it places the window over the monitor in a new mode, which may
   // go on after the picture shows (the longer the busier the machine).
   void BeforeKey() override { std::this_thread::sleep_for(600ms); }
@@ -133,8 +146,7 @@ TEST_P(WineFullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
     SCOPED_TRACE(ending.name);
     const Child child = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0});
     ASSERT_TRUE(server_->WaitForWindow("svga", 20s)) << ReadFile(child.err);
-    ASSERT_EQ(TypeUntilMode("F8", "DUMMY0", {1024, 768}), (OutputMode{1024, 768}))
-        << ReadFile(child.err);
+    ASSERT_EQ(TypeUntilMode("F8", {1024, 768}), (OutputMode{1024, 768})) << ReadFile(child.err);
     // Wine passes on no key while it places the window over the monitor in its new mode.
     std::this_thread::sleep_for(1s);
     ending.end(*server_, child);

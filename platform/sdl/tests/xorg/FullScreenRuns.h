@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -26,6 +27,26 @@ using xvfb::ReadFile;
 
 inline constexpr OutputMode kDesktop{1920, 1080};
 inline constexpr OutputMode kSecondDesktop{1024, 768};
+inline constexpr auto kLogWait = 10s;
+
+// How often `text` stands in the file.
+inline int Occurrences(const std::filesystem::path& file, const std::string& text) {
+  const std::string log = ReadFile(file);
+  int count = 0;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
+
+// Waits until `text` stands in the file `count` times; whether it came.
+inline bool WaitForLog(const std::filesystem::path& file, const std::string& text, int count = 1,
+                       std::chrono::milliseconds timeout = kLogWait) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (Occurrences(file, text) < count) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
 
 inline std::vector<std::string> Tokens(const std::string& keys) {
   std::istringstream words(keys);
@@ -111,25 +132,44 @@ class FullScreen : public ::testing::TestWithParam<bool> {
   // build under Wine in WineFullScreen.
   virtual std::vector<std::string> Command(const std::string& program) const { return {program}; }
 
-  Child Start(const ProgramRun& run, bool ownGroup = false) {
+  Child Start(const ProgramRun& run, bool ownGroup = false, const std::string& name = "run",
+              const std::map<std::string, std::string>& env = {}) {
     std::vector<std::string> argv = Command(run.program);
     argv.insert(argv.end(), run.words.begin(), run.words.end());
-    return xvfb::Spawn(
-        argv,
-        {{"DISPLAY", server_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}},
-        folder_ / "run.out", folder_ / "run.err", ownGroup);
+    std::map<std::string, std::string> all = {
+        {"DISPLAY", server_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}};
+    all.insert(env.begin(), env.end());
+    return xvfb::Spawn(argv, all, folder_ / (name + ".out"), folder_ / (name + ".err"), ownGroup);
   }
 
-  // Types `key` until `output` is in `mode`: a key typed before the window has the keyboard is
-  // lost, and typed again it only draws the same picture again. The mode it ended in.
-  OutputMode TypeUntilMode(const std::string& key, const std::string& output, OutputMode mode) {
-    OutputMode now;
-    for (int attempt = 0; attempt < 3 && now != mode; ++attempt) {
-      std::this_thread::sleep_for(200ms);
-      server_->Type(key);
-      now = server_->WaitForMode(output, mode, 3s);
-    }
-    return now;
+  // Waits until the run's window has the keyboard (a key typed before would be lost), types
+  // `key` once and waits for `output` to come into `mode`. The mode it is in then.
+  OutputMode TypeAndWaitForMode(const Child& child, const std::string& key,
+                                const std::string& output, OutputMode mode) {
+    EXPECT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
+    EXPECT_TRUE(server_->Type(key));
+    return server_->WaitForMode(output, mode, 10s);
+  }
+
+  // The presents of a run started with the present counter in front of SDL, and for each colour
+  // it seeks the presents that show it.
+  struct PresentCount {
+    long presents = 0;
+    std::vector<long> showing;
+  };
+  PresentCount ReadCount() const {
+    std::istringstream line(ReadFile(folder_ / "presents"));
+    PresentCount count;
+    line >> count.presents;
+    for (long seen = 0; line >> seen;) count.showing.push_back(seen);
+    return count;
+  }
+  std::map<std::string, std::string> CountingPresents(const std::string& seek = "") const {
+    std::map<std::string, std::string> env = {
+        {"LD_PRELOAD", PRESENT_COUNTER_PATH},
+        {"PRESENT_COUNT_FILE", (folder_ / "presents").string()}};
+    if (!seek.empty()) env["PRESENT_SEEK_RGB"] = seek;
+    return env;
   }
 
   // Waits until the output is in the mode the rule picks for the shot and shows the shot.
