@@ -4,7 +4,7 @@
 # the source packages and of this script stay the same. zlib comes built from
 # libz-mingw-w64-dev.
 #   scripts/windows-deps.sh BUILD_DIR     (the prefix is BUILD_DIR/deps/prefix)
-# Needs a deb-src entry for the machine's archive (scripts/install-deps.sh --test adds one).
+# Needs a deb-src entry for the machine's archive (scripts/install-deps.sh adds one).
 set -euo pipefail
 
 build_dir=${1:?usage: windows-deps.sh BUILD_DIR}
@@ -25,7 +25,7 @@ wanted() {
       sed -n 's/^Version: //p' | sort -V | tail -1)
     if [ -z "$version" ]; then
       echo "windows-deps: no source package $package: add a deb-src entry for the archive" \
-        "(scripts/install-deps.sh --test does) and run apt-get update" >&2
+        "(scripts/install-deps.sh does) and run apt-get update" >&2
       exit 1
     fi
     echo "$package $version"
