@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class ProgramConsole {
   std::vector<std::string> Words(int argc, char** argv) const;
   // Whether stderr is a terminal or console, so that a progress line can be rewritten in place.
   bool ErrorsOnTerminal() const;
+
+ private:
+  struct State;  // the system's own: on Windows the streams set up for the console
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace launcher

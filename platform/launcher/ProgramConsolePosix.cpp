@@ -4,6 +4,8 @@
 
 namespace launcher {
 
+struct ProgramConsole::State {};
+
 ProgramConsole::ProgramConsole() = default;
 ProgramConsole::~ProgramConsole() = default;
 

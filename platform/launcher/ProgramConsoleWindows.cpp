@@ -124,13 +124,6 @@ struct Stream {
   std::streambuf* previous_ = nullptr;
 };
 
-// Both streams for the life of the program's main.
-struct Streams {
-  Stream out{std::cout, stdout, STD_OUTPUT_HANDLE};
-  Stream err{std::cerr, stderr, STD_ERROR_HANDLE};
-};
-std::optional<Streams> streams;
-
 // Whether the console is the program's own: started by double-click, it closes with the
 // program. Only a console that can give a key can wait for one.
 bool ConsoleIsOwn() {
@@ -152,15 +145,20 @@ void WaitForKey() {
 
 }  // namespace
 
-ProgramConsole::ProgramConsole() { streams.emplace(); }
+// Both streams for the life of the program's main.
+struct ProgramConsole::State {
+  Stream out{std::cout, stdout, STD_OUTPUT_HANDLE};
+  Stream err{std::cerr, stderr, STD_ERROR_HANDLE};
+};
+
+ProgramConsole::ProgramConsole() : state_(std::make_unique<State>()) {}
 
 ProgramConsole::~ProgramConsole() {
   std::cout.flush();
   std::cerr.flush();
   // A closed console ends the process in any case.
   const bool closing = host::StopIsUrgent();
-  if ((streams->out.Wrote() || streams->err.Wrote()) && !closing && ConsoleIsOwn()) WaitForKey();
-  streams.reset();
+  if ((state_->out.Wrote() || state_->err.Wrote()) && !closing && ConsoleIsOwn()) WaitForKey();
 }
 
 std::vector<std::string> ProgramConsole::Words(int, char**) const {
