@@ -21,7 +21,11 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
   ) 9>"$WINEPREFIX.lock"
 fi
 # One server for the whole test run, rather than one started and ended for each program: it
-# stays 30 s after its last program and then ends by itself.
-wineserver -p30 </dev/null >/dev/null 2>&1 || true
+# stays 30 s after its last program and then ends by itself. A server started here gets Wine's
+# services at once, with no output of ours: started by the program below they would hold its
+# stdout open for as long as they run, and ctest would wait for them.
+if wineserver -p30 </dev/null >/dev/null 2>&1; then
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 [ $# -eq 0 ] && exit 0
 exec wine "$@"
