@@ -1,6 +1,6 @@
 # Holds the .cmd files of the Windows zip to the texts that name them: each file's line in
 # README.txt ("Tseng.cmd      svga 4 51 53 54") and its command in README.md.
-#   cmake -DENTRIES="name|program|words|card;..." -DZIP_README=README.txt.in -DREADME=README.md
+#   cmake -DENTRIES="name|program|words|card;..." -DZIP_README=README.txt -DREADME=README.md
 #         -P CheckCmdFiles.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${ZIP_README}" zip_readme)

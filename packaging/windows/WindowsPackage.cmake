@@ -1,7 +1,7 @@
 # The zip of the Windows programs, `cmake --workflow --preset windows`:
 # build/windows/tarvo-testpictures-windows-<version>.zip with the four programs, README.txt,
-# LICENSE, NOTICES.txt and a .cmd file per common graphics card; beside it the source of the
-# same commit, tarvo-testpictures-<version>-source.zip.
+# LICENSE.txt, NOTICES.txt and a .cmd file per common graphics card; beside it the source of the
+# same commit, tarvo-testpictures-<version>-source.tar.gz (packaging/zip, as the web zip).
 set(TARVO_PACKAGE_NAME tarvo-testpictures)
 set(zip_dir ${PROJECT_SOURCE_DIR}/packaging/zip)
 set(zip_build ${PROJECT_BINARY_DIR}/zip)
@@ -9,22 +9,16 @@ file(MAKE_DIRECTORY ${zip_build})
 
 install(TARGETS vgatest vgatest-de svga huepix RUNTIME DESTINATION .)
 
-set(TARVO_VERSION ${PROJECT_VERSION})
-configure_file(${zip_dir}/README.txt.in ${zip_build}/README.txt @ONLY NEWLINE_STYLE CRLF)
+include(${zip_dir}/Zip.cmake)
+tarvo_zip_readme(OUTPUT ${zip_build}/README.txt)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${zip_build}/LICENSE.txt COPYONLY)
 
-# The notices of the parts inside the programs; the libraries' come from their Debian source
-# packages (scripts/windows-deps.sh keeps their copyright files).
+# The notices of the parts inside the programs: the fonts, and the libraries' copyright files
+# from their Debian source packages (scripts/windows-deps.sh keeps them).
 set(notices ${TARVO_WINDOWS_DEPS}/share/notices)
-set(notice_parts "SDL2=${notices}/SDL2.copyright|libpng=${notices}/libpng.copyright|zlib=${notices}/zlib.copyright")
-add_custom_command(
-  OUTPUT ${zip_build}/NOTICES.txt
-  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${zip_build}/NOTICES.txt
-          -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/packaging/copyright "-DPARTS=${notice_parts}"
-          -P ${zip_dir}/MakeNotices.cmake
-  DEPENDS ${zip_dir}/MakeNotices.cmake ${PROJECT_SOURCE_DIR}/packaging/copyright
-          ${notices}/SDL2.copyright ${notices}/libpng.copyright ${notices}/zlib.copyright
-  COMMENT "NOTICES.txt" VERBATIM)
+tarvo_zip_notices(OUTPUT ${zip_build}/NOTICES.txt
+                  PARTS fonts ${notices}/SDL2.copyright ${notices}/libpng.copyright
+                        ${notices}/zlib.copyright)
 
 # The programs were started from batch files named after the chipset: one for each set of mode
 # numbers the README gives (the test windows_cmd_files_match_the_readme holds them to it).
@@ -55,16 +49,7 @@ install(FILES ${zip_build}/README.txt ${zip_build}/LICENSE.txt ${zip_build}/NOTI
         DESTINATION .)
 
 # The source of the commit the programs are built from, beside the zip.
-find_package(Git QUIET)
-set(source_zip ${PROJECT_BINARY_DIR}/${TARVO_PACKAGE_NAME}-${PROJECT_VERSION}-source.zip)
-if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-  add_custom_target(source_archive ALL
-    COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive --format=zip
-            --prefix=${TARVO_PACKAGE_NAME}-${PROJECT_VERSION}/ -o ${source_zip} HEAD
-    COMMENT "The source of this commit: ${source_zip}")
-else()
-  message(WARNING "Not a git checkout: no source archive beside the Windows zip")
-endif()
+tarvo_source_archive(OUTPUT ${PROJECT_BINARY_DIR}/${TARVO_PACKAGE_NAME}-${PROJECT_VERSION}-source.tar.gz)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME ${TARVO_PACKAGE_NAME})
@@ -78,6 +63,6 @@ include(CPack)
 if(TARVO_TESTS)
   add_test(NAME windows_cmd_files_match_the_readme
            COMMAND ${CMAKE_COMMAND} "-DENTRIES=${TARVO_CMD_FILES}"
-                   -DZIP_README=${zip_dir}/README.txt.in -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                   -DZIP_README=${zip_dir}/README.txt -DREADME=${PROJECT_SOURCE_DIR}/README.md
                    -P ${PROJECT_SOURCE_DIR}/packaging/windows/CheckCmdFiles.cmake)
 endif()

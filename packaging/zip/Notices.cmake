@@ -27,7 +27,7 @@ foreach(part IN LISTS parts)
     string(APPEND text "The programs hold font images that their build makes from the font files\n"
                        "below. Their notices and terms follow as the sources' packaging/copyright\n"
                        "states them; the complete text of the GNU General Public License is in\n"
-                       "LICENSE.\n")
+                       "LICENSE.txt.\n")
     read_paragraphs(${COPYRIGHT} paragraphs)
     set(licences)
     set(kept)
@@ -57,6 +57,7 @@ foreach(part IN LISTS parts)
     endforeach()
   else()
     get_filename_component(name ${part} NAME)
+    string(REGEX REPLACE "\\.copyright$" "" name "${name}")
     file(READ ${part} notice)
     string(APPEND text "${name}\n")
     string(REGEX REPLACE "." "-" rule "${name}")

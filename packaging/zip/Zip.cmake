@@ -3,13 +3,14 @@
 # commit beside the archive, as the GPL asks for object code. Include this file, then:
 #
 #   tarvo_zip_readme(OUTPUT <file>)
-#     README.txt with the project's version put in.
+#     README.txt with the project's version put in, with Windows' line ends (both zips are
+#     opened on Windows most).
 #
 #   tarvo_zip_notices(OUTPUT <file> PARTS <part>...)
 #     NOTICES.txt: one section per part, in the order given. A part is `fonts` (the font sources
 #     of every build, with the Hershey fonts' acknowledgements, taken from packaging/copyright)
 #     or the path of a text file that holds a part's notice as it stands (the copyright file of
-#     a library linked into the programs, say).
+#     a library linked into the programs, say: SDL2.copyright, headed SDL2).
 #
 #   tarvo_source_archive(OUTPUT <file>)
 #     A .tar.gz of the sources, everything under one folder named as the file: `git archive` of
@@ -23,7 +24,7 @@ set(TARVO_ZIP_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(tarvo_zip_readme)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" OUTPUT "")
-  configure_file(${TARVO_ZIP_DIR}/README.txt ${arg_OUTPUT} @ONLY)
+  configure_file(${TARVO_ZIP_DIR}/README.txt ${arg_OUTPUT} @ONLY NEWLINE_STYLE CRLF)
 endfunction()
 
 function(tarvo_zip_notices)

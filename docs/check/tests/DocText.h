@@ -69,10 +69,12 @@ inline std::vector<DocLine> LinesOf(const Scope& scope) {
 }
 
 // Every doc whose prose restates the tables: the README, docs/*.md, the man pages, the desktop
-// files, the web index, and the programs' usage texts and a few class comments.
+// files, the web index, the zips' README.txt, and the programs' usage texts and a few class
+// comments.
 inline std::vector<std::string> ProseFiles() {
   std::vector<std::string> files = {"README.md",
                                     "platform/web/pages/index.html.in",
+                                    "packaging/zip/README.txt",
                                     "vgatest/Synopsis.h",
                                     "svga/Synopsis.h",
                                     "svga/Svga.h",

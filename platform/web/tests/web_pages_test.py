@@ -465,13 +465,13 @@ class FromAFolder(PageTest):
             names = archive.namelist()
             folder = os.path.basename(self.zip)[:-len(".zip")] + "/"
             programs = ["vgatest", "vgatest-de", "svga", "huepix"]
-            expected = {"index.html", "page.js", "page.css", "keys.js", "README.txt", "LICENSE",
+            expected = {"index.html", "page.js", "page.css", "keys.js", "README.txt", "LICENSE.txt",
                         "NOTICES.txt"}
             for program in programs:
                 expected |= {program + ".html", program + ".js", program + "-plain.js"}
             self.assertEqual(sorted(names), sorted(folder + name for name in expected))
             with open(os.path.join(SOURCE_TREE, "LICENSE"), "rb") as licence:
-                self.assertEqual(archive.read(folder + "LICENSE"), licence.read())
+                self.assertEqual(archive.read(folder + "LICENSE.txt"), licence.read())
             notices = archive.read(folder + "NOTICES.txt").decode()
             for acknowledgement in ["The Hershey Fonts were originally created by Dr.",
                                     "A. V. Hershey while working at the U. S.",
@@ -582,7 +582,7 @@ class IndexPage(PageTest):
             self.assertTrue(browser.wait_for("document.readyState === 'complete'"))
             links = browser.evaluate(
                 "[...document.querySelectorAll('a')].map(a => a.getAttribute('href'))")
-            for link in ["svga.html?20+20+20+20", "huepix.html?26+26+26+26+26+26+26", "LICENSE",
+            for link in ["svga.html?20+20+20+20", "huepix.html?26+26+26+26+26+26+26", "LICENSE.txt",
                          "NOTICES.txt"]:
                 self.assertIn(link, links)
                 self.assertIn(link.split("?")[0], self.site.files)
