@@ -176,10 +176,16 @@ for command in "${commands[@]}"; do
   ran=$((ran + 1))
 done
 
+# Looked up without a pipe: under pipefail a grep that stops at its first match can leave the
+# writer of the pipe killed by SIGPIPE, and the lookup failed.
+in_document() {
+  local line
+  for line in "${commands[@]}"; do [ "$line" = "$1" ] && return 0; done
+  return 1
+}
 if [ "$form" = --sources ]; then
   for command in "${known[@]}"; do
-    printf '%s\n' "${commands[@]}" | grep -qxF -- "$command" ||
-      fail "no longer in the README, take it out of this script: $command"
+    in_document "$command" || fail "no longer in the README, take it out of this script: $command"
   done
 fi
 echo "doc-commands: $ran of ${#commands[@]} commands of $(basename "$readme") run and checked"
