@@ -10,6 +10,8 @@
 #        doc-commands.sh --installed README BIN_DIR   an installed README, programs in BIN_DIR
 #        doc-commands.sh --man PAGE.scd BUILD_DIR     a man page's source, programs of BUILD_DIR
 # TARVO_BUILD_HAS_DISPLAY=0 for programs built without SDL: --list-modes then only says so.
+# TARVO_EMULATOR (such as "qemu-aarch64 -L /usr/aarch64-linux-gnu") runs programs of another
+# architecture: each program is then called through a script that starts it in the emulator.
 set -euo pipefail
 form=$1
 readme=$(realpath "$2")
@@ -52,6 +54,15 @@ case $form in
   --man) PATH=$programs/vgatest:$programs/svga:$programs/huepix:$PATH ;;
   *) fail "first word --sources, --installed or --man" ;;
 esac
+if [ -n "${TARVO_EMULATOR:-}" ]; then
+  mkdir "$scratch/emulated"
+  for program in vgatest vgatest-de svga huepix; do
+    binary=$(command -v "$program") || fail "no $program to emulate"
+    printf '#!/bin/sh\nexec %s %q "$@"\n' "$TARVO_EMULATOR" "$binary" >"$scratch/emulated/$program"
+    chmod +x "$scratch/emulated/$program"
+  done
+  PATH=$scratch/emulated:$PATH
+fi
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
 pixels() { convert "$1" -depth 8 rgb:- | md5sum; }
