@@ -10,8 +10,8 @@
 #        doc-commands.sh --installed README BIN_DIR   an installed README, programs in BIN_DIR
 #        doc-commands.sh --man PAGE.scd BUILD_DIR     a man page's source, programs of BUILD_DIR
 # TARVO_BUILD_HAS_DISPLAY=0 for programs built without SDL: --list-modes then only says so.
-# TARVO_EMULATOR (such as "qemu-aarch64 -L /usr/aarch64-linux-gnu") runs programs of another
-# architecture: each program is then called through a script that starts it in the emulator.
+# TARVO_EMULATOR (such as qemu-aarch64) runs programs of another architecture: each program is
+# then called through a script that starts it in the emulator.
 set -euo pipefail
 form=$1
 readme=$(realpath "$2")
@@ -22,6 +22,20 @@ fail() { echo "doc-commands: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 usb=$scratch/usb
+
+# Programs of another architecture: a tree of the same layout whose programs are scripts that
+# start the real ones in the emulator.
+if [ -n "${TARVO_EMULATOR:-}" ]; then
+  for program in vgatest/vgatest vgatest/vgatest-de svga/svga huepix/huepix; do
+    [ "$form" = --installed ] && program=${program#*/}
+    [ -x "$programs/$program" ] || fail "no $programs/$program to emulate"
+    mkdir -p "$(dirname "$scratch/emulated/$program")"
+    printf '#!/bin/sh\nexec %s %q "$@"\n' "$TARVO_EMULATOR" "$programs/$program" \
+      >"$scratch/emulated/$program"
+    chmod +x "$scratch/emulated/$program"
+  done
+  programs=$scratch/emulated
+fi
 
 # A README's commands: the lines of its indented code blocks, without a trailing "  # comment";
 # text hidden in "<!-- installed:" comments is the installed README's, not this one's. A man
@@ -54,15 +68,6 @@ case $form in
   --man) PATH=$programs/vgatest:$programs/svga:$programs/huepix:$PATH ;;
   *) fail "first word --sources, --installed or --man" ;;
 esac
-if [ -n "${TARVO_EMULATOR:-}" ]; then
-  mkdir "$scratch/emulated"
-  for program in vgatest vgatest-de svga huepix; do
-    binary=$(command -v "$program") || fail "no $program to emulate"
-    printf '#!/bin/sh\nexec %s %q "$@"\n' "$TARVO_EMULATOR" "$binary" >"$scratch/emulated/$program"
-    chmod +x "$scratch/emulated/$program"
-  done
-  PATH=$scratch/emulated:$PATH
-fi
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
 pixels() { convert "$1" -depth 8 rgb:- | md5sum; }

@@ -39,12 +39,14 @@ emulator=()
 profiles=()
 if [ -n "$arch" ]; then
   host_type=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+  host_cpu=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
   command -v "$host_type-g++" >/dev/null 2>&1 || skip "$host_type-g++ is not installed"
-  command -v "qemu-$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_CPU)" >/dev/null 2>&1 ||
-    skip "qemu-user is not installed"
+  command -v "qemu-$host_cpu" >/dev/null 2>&1 || skip "qemu-user is not installed"
   dpkg-checkbuilddeps -a "$arch" -P cross,nocheck "$source/debian/control" 2>/dev/null ||
     skip "the $arch build dependencies are not installed"
-  emulator=("qemu-$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_CPU)" -L "/usr/$host_type")
+  # The programs run on the architecture's own libraries (multiarch, from the :arch packages);
+  # qemu's -L with the cross compiler's folder would pair its loader with another libc.
+  emulator=("qemu-$host_cpu")
   profiles=(-a "$arch" -Pcross,nocheck)
 fi
 

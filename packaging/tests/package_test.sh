@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what a built .deb holds, unpacks it with dpkg -x into a scratch root and runs the
-# installed programs headless. TARVO_EMULATOR (such as "qemu-aarch64 -L /usr/aarch64-linux-gnu")
-# runs the programs of another architecture.
+# installed programs headless. TARVO_EMULATOR (such as qemu-aarch64) runs the programs of
+# another architecture.
 # Usage: package_test.sh DEB
 set -euo pipefail
 deb=$(realpath "$1")

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <iterator>
 
 namespace host {
 namespace {
@@ -9,6 +10,20 @@ namespace {
 std::atomic<int> pendingStop{0};
 std::atomic<int> stopSignals{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+
+// The catchable signals whose default action ends the process. The faults (SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) stay as they are: after one nothing can go on.
+constexpr int kStopSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM, SIGUSR1,
+    SIGUSR2,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr std::size_t kStopSignalCount = std::size(kStopSignals);
 
 extern "C" void NoteStopSignal(int signal) {
   int expected = 0;
@@ -20,20 +35,21 @@ extern "C" void NoteStopSignal(int signal) {
   }
 }
 
-void Install(struct sigaction* previousInt, struct sigaction* previousTerm) {
+void Install(struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = NoteStopSignal;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a write blocked on a pipe or terminal returns with EINTR, so that the run
   // can end.
   action.sa_flags = 0;
-  sigaction(SIGINT, &action, previousInt);
-  sigaction(SIGTERM, &action, previousTerm);
+  for (std::size_t n = 0; n < kStopSignalCount; ++n) {
+    sigaction(kStopSignals[n], &action, previous != nullptr ? &previous[n] : nullptr);
+  }
 }
 
 }  // namespace
 
-void InstallStopSignalHandlers() { Install(nullptr, nullptr); }
+void InstallStopSignalHandlers() { Install(nullptr); }
 
 int PendingStopCode() { return pendingStop.load(); }
 
@@ -44,18 +60,30 @@ void ClearStopSignal() {
   stopSignals.store(0);
 }
 
+void EndByPendingStopSignal() {
+  const int code = pendingStop.load();
+  if (code == 0 || code == 128 + SIGINT || code == 128 + SIGTERM) return;
+  const int signal = code - 128;
+  std::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+}
+
 struct ScopedStopSignalHandlers::Saved {
-  struct sigaction interrupt {};
-  struct sigaction terminate {};
+  struct sigaction previous[kStopSignalCount] {};
 };
 
 ScopedStopSignalHandlers::ScopedStopSignalHandlers() : saved_(std::make_unique<Saved>()) {
-  Install(&saved_->interrupt, &saved_->terminate);
+  Install(saved_->previous);
 }
 
 ScopedStopSignalHandlers::~ScopedStopSignalHandlers() {
-  sigaction(SIGINT, &saved_->interrupt, nullptr);
-  sigaction(SIGTERM, &saved_->terminate, nullptr);
+  for (std::size_t n = 0; n < kStopSignalCount; ++n) {
+    sigaction(kStopSignals[n], &saved_->previous[n], nullptr);
+  }
 }
 
 }  // namespace host

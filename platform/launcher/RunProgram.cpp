@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -80,8 +83,19 @@ int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
   host::InstallStopSignalHandlers();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const int code = RunProgram(args, info, body, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  int code = RunProgram(args, info, body, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  // What stdout could not take is an error, as a full disk or a closed pipe is (--help
+  // >/dev/full); a stop signal that ended the run counts instead.
+  errno = 0;
   std::cout.flush();
+  int error = errno;
+  if (std::fflush(stdout) != 0 && error == 0) error = errno;
+  if ((!std::cout || std::ferror(stdout) != 0) && host::PendingStopCode() == 0) {
+    std::cerr << info.name << ": write error on stdout"
+              << (error == 0 ? "" : std::string(": ") + std::strerror(error)) << '\n';
+    code = kExitBadCommandLine;
+  }
+  host::EndByPendingStopSignal();
   return code;
 }
 
