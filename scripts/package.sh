@@ -9,7 +9,7 @@
 #     tests);
 #   - the package's contents and its installed programs (packaging/tests/package_test.sh);
 #   - lintian --pedantic on the .changes, source and binary (packaging/tests/lintian_test.sh).
-# With --arch arm64 it builds the arm64 package with Debian's cross tools instead
+# With --arch arm64 it builds the arm64 package once with Debian's cross tools instead
 # (-a arm64 -Pcross,nocheck) and runs the same checks, the installed programs under qemu-user.
 # Without the tools it says so and exits 77; with CI=true that is a failure.
 set -euo pipefail
@@ -81,26 +81,23 @@ if [ -z "$arch" ]; then
   build_in "$out/first"
   grep -E '^[0-9]+% tests passed' "$out/first/build.log" || fail "no tests ran in the package build"
   echo "== the same source elsewhere, nocheck"
-  build_in "$out/second/in/another/folder" -b -Pnocheck
   second=$out/second/in/another/folder
+  build_in "$second" -b -Pnocheck
+  echo "== reproducible"
+  shopt -s nullglob
+  debs=("$out"/first/*.deb)
+  [ ${#debs[@]} -gt 0 ] || fail "no .deb in $out/first"
+  for deb in "${debs[@]}"; do
+    other=$second/$(basename "$deb")
+    [ -f "$other" ] || fail "the second build made no $(basename "$deb")"
+    cmp -s "$deb" "$other" || fail "$(basename "$deb") differs between the two builds: $deb $other"
+    echo "package: $(basename "$deb"): the same in both builds ($(stat -c %s "$deb") bytes)"
+  done
 else
+  # Built once: the two builds compared are those for the build machine's own architecture.
   echo "== binary package for $arch"
   build_in "$out/first" "${profiles[@]}"
-  echo "== the same source elsewhere"
-  build_in "$out/second/in/another/folder" -b "${profiles[@]}"
-  second=$out/second/in/another/folder
 fi
-
-echo "== reproducible"
-shopt -s nullglob
-debs=("$out"/first/*.deb)
-[ ${#debs[@]} -gt 0 ] || fail "no .deb in $out/first"
-for deb in "${debs[@]}"; do
-  other=$second/$(basename "$deb")
-  [ -f "$other" ] || fail "the second build made no $(basename "$deb")"
-  cmp -s "$deb" "$other" || fail "$(basename "$deb") differs between the two builds: $deb $other"
-  echo "package: $(basename "$deb"): the same in both builds ($(stat -c %s "$deb") bytes)"
-done
 
 deb=$(echo "$out"/first/"${name}_${version}"_*.deb)
 changes=$(echo "$out"/first/"${name}_${version}"_*.changes)

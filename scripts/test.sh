@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the web pages, the default build, the sanitizer build and the
 # build without SDL (headless only), and runs every test of each (the default build's tests
-# include the pages in headless Chromium). Exits non-zero when anything fails.
+# include the pages in headless Chromium); then builds and checks the Debian packages and runs
+# the arm64 port's tests under qemu-user. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,15 @@ for preset in default asan nodisplay; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# A stage that finds its tools missing says so and exits 77 (a failure with CI=true).
+stage() {
+  local code=0
+  "$@" || code=$?
+  [ "$code" -eq 0 ] || [ "$code" -eq 77 ] || exit "$code"
+}
+echo "== Debian package"
+stage ./scripts/package.sh
+echo "== arm64"
+stage ./scripts/arm64.sh
 echo "== all tests passed"

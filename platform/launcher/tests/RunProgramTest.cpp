@@ -115,21 +115,27 @@ TEST(RunProgram, HeadlessRunsShowGraphics) {
   EXPECT_EQ(outcome.err, "");
 }
 
-// Starts host_demo with stdout on `stdoutFile` (a pipe's write end when -1, its read end put in
-// `output`) and stderr on `stderrFile` (-1: the test's), in the emulator of a cross build;
-// returns its process id.
-pid_t StartDemo(const std::vector<std::string>& args, int& output, int stdoutFile = -1,
-                int stderrFile = -1) {
+// Files for a demo's standard streams; -1: stdin and stderr the test's, stdout a pipe.
+struct DemoFiles {
+  int in = -1;
+  int out = -1;
+  int err = -1;
+};
+
+// Starts host_demo on `files` (the read end of its stdout pipe put in `output`), in the emulator
+// of a cross build; returns its process id.
+pid_t StartDemo(const std::vector<std::string>& args, int& output, DemoFiles files = {}) {
   int pipeEnds[2] = {-1, -1};
-  if (stdoutFile < 0) {
+  if (files.out < 0) {
     EXPECT_EQ(pipe(pipeEnds), 0);
-    stdoutFile = pipeEnds[1];
+    files.out = pipeEnds[1];
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, stdoutFile, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, files.out, STDOUT_FILENO);
   if (pipeEnds[0] >= 0) posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  if (stderrFile >= 0) posix_spawn_file_actions_adddup2(&actions, stderrFile, STDERR_FILENO);
+  if (files.in >= 0) posix_spawn_file_actions_adddup2(&actions, files.in, STDIN_FILENO);
+  if (files.err >= 0) posix_spawn_file_actions_adddup2(&actions, files.err, STDERR_FILENO);
   std::vector<std::string> words;
   std::istringstream emulator(HOST_DEMO_EMULATOR);
   for (std::string word; emulator >> word;) words.push_back(word);
@@ -185,7 +191,7 @@ TEST(RunProgram, AWriteErrorOnStdoutIsReported) {
     int errorEnds[2];
     ASSERT_EQ(pipe(errorEnds), 0);
     int unused = -1;
-    const pid_t pid = StartDemo({option}, unused, full, errorEnds[1]);
+    const pid_t pid = StartDemo({option}, unused, {.out = full, .err = errorEnds[1]});
     close(full);
     close(errorEnds[1]);
     std::string message;
@@ -197,6 +203,26 @@ TEST(RunProgram, AWriteErrorOnStdoutIsReported) {
     EXPECT_EQ(ExitCodeOf(pid), 2) << option;
     EXPECT_EQ(message, "host_demo: write error on stdout: No space left on device\n") << option;
   }
+}
+
+// --keys-file=- takes the script from standard input.
+TEST(RunProgram, AKeysFileOfDashIsStandardInput) {
+  int input[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);  // the demo must not hold the write end
+  int output = -1;
+  const pid_t pid = StartDemo({"--headless", "--keys-file=-"}, output, {.in = input[0]});
+  close(input[0]);
+  const std::string script = "t\nEsc\n";
+  EXPECT_EQ(write(input[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+  close(input[1]);
+  std::string out;
+  char buffer[256];
+  for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;) {
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(output);
+  EXPECT_EQ(ExitCodeOf(pid), 0);
+  EXPECT_NE(out.find("host demo: bye"), std::string::npos) << out;
 }
 
 TEST(RunProgram, AProcessWithABadOptionExitsWith2) {

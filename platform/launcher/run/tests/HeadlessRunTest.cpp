@@ -196,6 +196,38 @@ TEST(HeadlessRun, TheTextScreenIsEchoedToStdoutInUtf8) {
   EXPECT_EQ(result.stdoutText, "Grüße\n\n☺─\n");
 }
 
+// A script in a file drives the run as the same script given with --keys; a malformed word
+// anywhere in it ends the run before the program starts, naming its line.
+TEST(HeadlessRun, AKeysFileDrivesTheRunAsTheSameScriptInline) {
+  TempFolder folder;
+  std::ofstream(folder / "keys") << "g wait=200\na&F2\n\n  r wait=50\tt\nEsc wait=9\n";
+  TestProgram inline_;
+  const RunResult given =
+      RunHeadless({"--pace=1000", "--keys=g wait=200 a&F2 r wait=50 t Esc wait=9"}, inline_.Body(),
+                  inline_.Factory());
+  TestProgram fromFile;
+  const RunResult read = RunHeadless({"--pace=1000", "--keys-file=" + (folder / "keys").string()},
+                                     fromFile.Body(), fromFile.Factory());
+  EXPECT_EQ(fromFile.reads, inline_.reads);
+  EXPECT_EQ(read.exitCode, given.exitCode);
+  EXPECT_EQ(read.typedKeys, 6);
+  EXPECT_EQ(read.endMicros, given.endMicros);
+
+  std::ofstream(folder / "bad") << "g\nwait=5 a&F2\n r F13 t\n";
+  bool ran = false;
+  const RunResult bad = RunHeadless({"--keys-file=" + (folder / "bad").string()},
+                                    [&](kernel::Kernel&, console::Console&) { ran = true; });
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(bad.stderrText.find("bad, line 3: unknown key 'F13'"), std::string::npos)
+      << bad.stderrText;
+  const RunResult missing = RunHeadless({"--keys-file=" + (folder / "none").string()},
+                                        [&](kernel::Kernel&, console::Console&) { ran = true; });
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(missing.stderrText.find("No such file or directory"), std::string::npos);
+}
+
 TEST(HeadlessRun, StopSignalsEndALongLoopWithTheirExitCodes) {
   struct Case {
     int signal;
