@@ -33,9 +33,12 @@ struct WaylandDisplay {
 };
 
 // What was tried when no video driver started: the Wayland and the X display named in the
-// environment ("" for none), and the console (`console` is ConsoleProblem).
+// environment ("" for none: then that neither is named), and the console (`console` is
+// ConsoleProblem). `librarySaid`: what the display libraries wrote to stderr themselves while
+// they tried (Xlib's "Authorization required, ..." when the X server refuses the connection),
+// put in as one quoted line after the display it concerns.
 std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
-                                std::string_view console);
+                                std::string_view console, std::string_view librarySaid = {});
 
 // --display=`display` beyond the monitors there are, with the monitors' names.
 std::string DisplayOutOfRange(int display, const std::vector<std::string>& monitorNames);
