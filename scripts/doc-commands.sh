@@ -115,8 +115,8 @@ known=(
   'huepix  --export=/media/usb/testbilder 1 2 3 4 5 6 6'
   'svga --export=/media/usb/testbilder --export-rgb --aspect=4:3 4 5 6 7'
   'svga --headless --keys="F8 Right Right Right" --shots=shots 4 5 6 7'
-  'cmake --workflow --preset package'
-  'sudo apt install ./build/default/tarvo-testpictures_1.0.0_amd64.deb'
+  './scripts/package.sh'
+  'sudo apt install ./build/package/first/tarvo-testpictures_1.0.0_amd64.deb'
 )
 
 ran=0
@@ -126,8 +126,8 @@ for command in "${commands[@]}"; do
       continue ;;  # installs and builds: the tests run in the build it makes
     './scripts/test.sh') continue ;;  # the whole suite, this test included
     'sudo usermod -aG video,input "$USER"') continue ;;  # changes the user's groups
-    'cmake --workflow --preset package') continue ;;  # the package tests build it with cpack
-    'sudo apt install ./build/default/tarvo-testpictures_1.0.0_amd64.deb')
+    './scripts/package.sh') continue ;;  # builds the packages; scripts/test.sh runs it
+    'sudo apt install ./build/package/first/tarvo-testpictures_1.0.0_amd64.deb')
       continue ;;  # installs on the system; the package test unpacks it instead
     'export PATH='*)
       [ "$form" = --sources ] || fail "export PATH in the installed README"
