@@ -1,12 +1,34 @@
 #include "graphics/GraphicsProgram.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/fonts/FontImages.h"
 #include "platform/host/Cp437.h"
+#include "platform/kernel/TextDrawing.h"
 
 namespace graphics {
 
 void GraphicsProgram::OutTextXY(int x, int y, std::string_view text) {
   kernel_.OutTextXY(x, y, host::Utf8ToCp437(text, textBuffer_));
+}
+
+void GraphicsProgram::SetPanelTextStyle(int font, int direction, int size,
+                                        const PanelLayout& layout) {
+  if (font == 0) {
+    // The 8 x 8 font grows by whole pixels only.
+    SetTextStyle(font, direction, std::max(1, layout.Of(size)));
+    return;
+  }
+  SetTextStyle(font, direction, size);
+  if (!layout.onPanel || layout.quarters == 4) return;
+  const kernel::SizeFactor factor = kernel::StrokeSizeFactor(size);
+  int mult = factor.numerator * layout.quarters;
+  int div = factor.denominator * 4;
+  const int common = std::gcd(mult, div);
+  mult /= common;
+  div /= common;
+  SetUserCharSize(mult, div, mult, div);
 }
 
 void GraphicsProgram::WriteText(std::string_view text) {

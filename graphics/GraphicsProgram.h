@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/PanelLayout.h"
 #include "platform/console/Console.h"
 #include "platform/console/NumberConversion.h"
 #include "platform/kernel/Kernel.h"
@@ -70,6 +71,8 @@ class GraphicsProgram {
     kernel_.SetUserCharSize(multX, divX, multY, divY);
   }
   void OutTextXY(int x, int y, std::string_view text);
+  // SetTextStyle (font, direction, size); on a panel the size grown with it (SetUserCharSize).
+  void SetPanelTextStyle(int font, int direction, int size, const PanelLayout& layout);
 
   // A solid rectangular field: SetColor (c), Rectangle, SetFillStyle (1, c), FloodFill (seed, c).
   void PaintField(int x1, int y1, int x2, int y2, int colour, int seedX, int seedY);

@@ -39,11 +39,20 @@ void HuePix::ColourChartPicture() {
   ChartCaption();
 }
 
+graphics::PanelLayout HuePix::Panel() const {
+  return graphics::PanelLayoutOf(graphics::Vga256DriverImage(), PictureMode, GetMaxX() + 1,
+                                 GetMaxY() + 1);
+}
+
+// On a panel the texts of 1280 x 1024, grown with the panel.
 void HuePix::ChartCaption() {
-  SetTextStyle(2, 0, GetMaxX() == 1023 ? 9 : 5);
+  const graphics::PanelLayout panel = Panel();
+  const int layoutMaxX = panel.onPanel ? graphics::PanelLayout::kWidth - 1 : GetMaxX();
+  SetPanelTextStyle(2, 0, layoutMaxX == 1023 ? 9 : 5, panel);
   SetColor(14);
-  OutTextXY(10, GetMaxX() / 64, WidthText + " x " + HeightText + " pixel 256 colours");
-  OutTextXY(10, 60, kCopyrightMark);
+  OutTextXY(panel.Of(10), panel.Of(layoutMaxX / 64),
+            WidthText + " x " + HeightText + " pixel 256 colours");
+  OutTextXY(panel.Of(10), panel.Of(60), kCopyrightMark);
   SetColor(15);
   Circle(GetMaxX() / 2, GetMaxY() / 2, CircleRadius);
   // The centre cross ends at x = 1023 and y = 758 whatever the screen's size.

@@ -73,6 +73,8 @@ class HuePix : public graphics::GraphicsProgram {
 
   // Waits until a key is waiting, then reads it into KeyCode: the scan code of an extended key.
   void ReadKey();
+  // The texts' layout on a panel (a free-format screen wider than 1280 pixels).
+  graphics::PanelLayout Panel() const;
   // A text in colour 0 at (x - 2, y + 2), then in `colour` at (x, y).
   void ShadowedText(int x, int y, int colour, std::string_view text);
   // The whole screen filled with `colour` from the seed, and the screen's outline in `colour`.

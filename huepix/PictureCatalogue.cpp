@@ -39,10 +39,9 @@ std::optional<Slots> ReadSlots(std::span<const std::string> words) {
 CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode,
                         host::PictureSize freeFormat = {}) {
   const host::PictureSize size = graphics::Vga256DriverImage().OpenedSize(mode, freeFormat);
-  return {std::move(key),
-          std::move(name),
-          ScreenKind::Graphics,
-          {{std::move(keys), size.width, size.height}}};
+  PictureDrawing drawing{std::move(keys), size.width, size.height};
+  drawing.freeFormat = graphics::FreeFormatMode(graphics::Vga256DriverImage(), mode);
+  return {std::move(key), std::move(name), ScreenKind::Graphics, {std::move(drawing)}};
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> word
   // own, the mode list's further pages, and last the closing text, which ends the program.
   std::vector<CataloguePicture> pictures = {Screen("start", "menu", "", kMenuMode)};
   for (const KeyRow& row : kKeyTable) {
-    if (row.name.empty() || row.shows != kGraphics) continue;
+    if (row.name.empty() || row.shows != ScreenKind::Graphics) continue;
     const std::int16_t mode =
         row.slot == 0 ? kMenuMode : (*slots)[static_cast<std::size_t>(row.slot - 1)];
     const std::string keys(row.key);
@@ -75,7 +74,7 @@ std::vector<CataloguePicture> PictureCatalogue(std::span<const std::string> word
     pictures.push_back(Screen(key, "mode-list-" + std::to_string(page), pageKeys, kMenuMode));
   }
   for (const KeyRow& row : kKeyTable) {
-    if (row.name.empty() || row.shows != kTextScreen) continue;
+    if (row.name.empty() || row.shows != ScreenKind::Text) continue;
     const std::string keys(row.key);
     pictures.push_back({exporter::CatalogueKey(keys),
                         std::string(row.name),

@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "huepix/HuePix.h"
+#include "platform/export/Catalogue.h"
 #include "platform/host/KeyCodes.h"
 
 namespace huepix {
 
 namespace keys = host::keys;
-
-// What a screen leaves: a graphics screen, or the text screen of the program's end.
-enum Shows : std::uint8_t { kGraphics, kTextScreen };
+using exporter::ScreenKind;
 
 // One key of the menu's key loop: its code byte, its name in a key script, the screen it calls,
 // the slot whose mode it asks for first (F3 to F9; 0 for none), whether BackToMenu follows,
@@ -24,18 +23,18 @@ struct KeyRow {
   int slot;
   bool backToMenu;
   std::string_view name;
-  Shows shows;
+  ScreenKind shows;  // what it leaves on the screen
 };
 
 // F3 to F9: the colour chart in a slot's mode.
 constexpr KeyRow ChartKey(host::keys::KeyByte code, std::string_view key, int slot) {
-  return {code, key, &HuePix::ColourChartPicture, slot, true, "colour-chart", kGraphics};
+  return {code, key, &HuePix::ColourChartPicture, slot, true, "colour-chart", ScreenKind::Graphics};
 }
 
 // Any key not in the table plays the rising tone and the menu stays.
 inline constexpr auto kKeyTable = std::to_array<KeyRow>({
-    {keys::kF1, "F1", &HuePix::HelpScreen, 0, true, "help", kGraphics},
-    {keys::kF2, "F2", &HuePix::ModeListScreen, 0, false, "mode-list-1", kGraphics},
+    {keys::kF1, "F1", &HuePix::HelpScreen, 0, true, "help", ScreenKind::Graphics},
+    {keys::kF2, "F2", &HuePix::ModeListScreen, 0, false, "mode-list-1", ScreenKind::Graphics},
     ChartKey(keys::kF3, "F3", 1),
     ChartKey(keys::kF4, "F4", 2),
     ChartKey(keys::kF5, "F5", 3),
@@ -43,11 +42,11 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
     ChartKey(keys::kF7, "F7", 5),
     ChartKey(keys::kF8, "F8", 6),
     ChartKey(keys::kF9, "F9", 7),
-    {keys::kF10, "F10", &HuePix::InfoScreen, 0, true, "info", kGraphics},
-    {keys::kUp, "Up", &HuePix::ModeCycle, 0, false, "", kGraphics},
-    {keys::kDown, "Down", &HuePix::ModeCycle, 0, false, "", kGraphics},
-    {keys::kAltX, "Alt+X", &HuePix::ExitAtOnce, 0, false, "", kGraphics},
-    {keys::kEsc, "Esc", &HuePix::ExitToDos, 0, false, "closing-text", kTextScreen},
+    {keys::kF10, "F10", &HuePix::InfoScreen, 0, true, "info", ScreenKind::Graphics},
+    {keys::kUp, "Up", &HuePix::ModeCycle, 0, false, "", ScreenKind::Graphics},
+    {keys::kDown, "Down", &HuePix::ModeCycle, 0, false, "", ScreenKind::Graphics},
+    {keys::kAltX, "Alt+X", &HuePix::ExitAtOnce, 0, false, "", ScreenKind::Graphics},
+    {keys::kEsc, "Esc", &HuePix::ExitToDos, 0, false, "closing-text", ScreenKind::Text},
 });
 
 // The menu's white shadowed texts, in the order it draws them: where each stands, its text, and

@@ -18,7 +18,7 @@ namespace {
 const std::filesystem::path kReferences = TARVO_REFERENCES_DIR;
 const std::filesystem::path kDifferences = TARVO_DIFFERENCES_DIR;
 
-using Key = std::pair<std::string, std::string>;  // program, stem
+using Key = std::pair<std::string, std::string>;  // program, picture name
 
 const std::map<Key, ReferenceRow>& Table() {
   static const std::map<Key, ReferenceRow> table = [] {
@@ -27,7 +27,7 @@ const std::map<Key, ReferenceRow>& Table() {
     const auto read = ReadReferenceTable(kReferences / "pictures.tsv", error);
     if (!read) ADD_FAILURE() << error;
     for (const ReferenceRow& row : read.value_or(std::vector<ReferenceRow>{})) {
-      rows[{row.program, row.stem}] = row;
+      rows[{row.program, row.name}] = row;
     }
     return rows;
   }();
@@ -48,22 +48,22 @@ TEST_P(ReferencePictures, EveryPictureEqualsItsReference) {
   const std::filesystem::path out = kDifferences / program.folder;
   std::set<std::string> drawn;
   DrawReferencePictures(program, [&](const DrawnPicture& picture) {
-    drawn.insert(picture.stem);
-    const auto row = Table().find({program.folder, picture.stem});
+    drawn.insert(picture.name);
+    const auto row = Table().find({program.folder, picture.name});
     if (row == Table().end()) {
-      ADD_FAILURE() << program.folder << "/" << picture.stem
+      ADD_FAILURE() << program.folder << "/" << picture.name
                     << ": a picture without a reference; renew the table on purpose with "
                        "scripts/renew-references.sh";
       return;
     }
     const std::string hash = HashText(ScreenHash(picture.screen));
     EXPECT_EQ(picture.exitCode, row->second.exitCode)
-        << program.folder << "/" << picture.stem << ": the run's exit code";
+        << program.folder << "/" << picture.name << ": the run's exit code";
     if (hash == row->second.hash) return;
     const std::string account = WritePictureDifference(
-        picture.screen, kReferences / "images" / program.folder / (picture.stem + ".png"), out,
-        picture.stem);
-    ADD_FAILURE() << program.folder << "/" << picture.stem << " changed (" << account
+        picture.screen, kReferences / "images" / program.folder / (picture.name + ".png"), out,
+        picture.name);
+    ADD_FAILURE() << program.folder << "/" << picture.name << " changed (" << account
                   << "); now, reference and difference in " << out.string();
   });
   for (const auto& [key, row] : Table()) {

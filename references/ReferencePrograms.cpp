@@ -1,5 +1,8 @@
 #include "references/ReferencePrograms.h"
 
+#include <set>
+#include <stdexcept>
+
 #include "huepix/HuePix.h"
 #include "huepix/PictureCatalogue.h"
 #include "platform/export/ExportPlan.h"
@@ -51,10 +54,18 @@ void DrawReferencePictures(const ReferenceProgram& program,
       program.catalogue(program.words, host::kDefaultFreeFormatSize);
   const std::vector<exporter::PlannedPicture> plan =
       exporter::PlanExport(catalogue, host::kDefaultPace);
+  // A reference is found by the picture's name alone, so no two pictures of a run may share one.
+  std::set<std::string> names;
+  for (const exporter::PlannedPicture& planned : plan) {
+    if (!names.insert(exporter::PictureName(planned)).second) {
+      throw std::runtime_error(program.folder + ": two pictures named " +
+                               exporter::PictureName(planned));
+    }
+  }
   for (const exporter::PlannedPicture& planned : plan) {
     const exporter::PictureRunResult run =
         exporter::RunToPicture(program.body, program.words, planned.keys, host::kDefaultPace);
-    visit({exporter::FileStem(planned, catalogue.size()), run.exitCode, run.screen});
+    visit({exporter::PictureName(planned), run.exitCode, run.screen});
   }
 }
 

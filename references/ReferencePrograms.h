@@ -6,7 +6,7 @@
 
 #include "platform/export/Catalogue.h"
 #include "platform/host/Screen.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace references {
 
@@ -23,13 +23,14 @@ const std::vector<ReferenceProgram>& ReferencePrograms();
 
 // One picture as drawn now.
 struct DrawnPicture {
-  std::string stem;  // the export's file name without extension
+  std::string name;  // the export's file name without its catalogue index and extension
   int exitCode = 0;
   const host::Screen& screen;
 };
 
 // Draws every picture of the program's catalogue (running pictures as their stills) the way the
 // export does, in catalogue order, and hands each to `visit` while its screen is still there.
+// Throws std::runtime_error, before drawing, when two pictures of the run share a name.
 void DrawReferencePictures(const ReferenceProgram& program,
                            const std::function<void(const DrawnPicture&)>& visit);
 

@@ -19,7 +19,7 @@ std::optional<std::vector<ReferenceRow>> ReadReferenceTable(const std::filesyste
     std::istringstream fields(line);
     ReferenceRow row;
     std::string exitCode;
-    if (!std::getline(fields, row.program, '\t') || !std::getline(fields, row.stem, '\t') ||
+    if (!std::getline(fields, row.program, '\t') || !std::getline(fields, row.name, '\t') ||
         !std::getline(fields, exitCode, '\t') || !std::getline(fields, row.hash) ||
         exitCode.empty() || exitCode.find_first_not_of("0123456789") != std::string::npos ||
         row.hash.size() != 16) {
@@ -38,7 +38,7 @@ bool WriteReferenceTable(const std::filesystem::path& file, const std::vector<Re
          "# Renewed only on purpose by scripts/renew-references.sh, after its page of the\n"
          "# changed pictures has been looked at.\n";
   for (const ReferenceRow& row : rows) {
-    out << row.program << '\t' << row.stem << '\t' << row.exitCode << '\t' << row.hash << '\n';
+    out << row.program << '\t' << row.name << '\t' << row.exitCode << '\t' << row.hash << '\n';
   }
   out.close();
   return static_cast<bool>(out);

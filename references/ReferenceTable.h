@@ -11,7 +11,7 @@ namespace references {
 // hash of its screen.
 struct ReferenceRow {
   std::string program;  // ReferenceProgram::folder
-  std::string stem;     // the picture's file name without extension
+  std::string name;     // PictureName: the export's file name without its index and extension
   int exitCode = 0;
   std::string hash;  // HashText of the screen
   friend bool operator==(const ReferenceRow&, const ReferenceRow&) = default;

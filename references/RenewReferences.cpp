@@ -6,11 +6,11 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/export/PictureFile.h"
-#include "platform/host/HostError.h"
 #include "references/PictureDifference.h"
 #include "references/PictureHash.h"
 #include "references/ReferencePrograms.h"
@@ -22,7 +22,7 @@ using references::ReferenceRow;
 
 struct Change {
   std::string program;
-  std::string stem;
+  std::string name;
   std::string what;  // "changed: N pixels differ", "new"
 };
 
@@ -52,11 +52,11 @@ void WriteReviewPage(const std::filesystem::path& review, const std::vector<Chan
        << "<h1>" << changes.size() << " changed or new pictures, " << removed.size()
        << " removed</h1>\n<p>Reference, now, difference (changed pixels in red).</p>\n";
   for (const Change& change : changes) {
-    const std::string base = change.program + "/" + change.stem;
+    const std::string base = change.program + "/" + change.name;
     page << "<figure><figcaption>" << HtmlEscaped(base) << ": " << HtmlEscaped(change.what)
          << "</figcaption>\n";
     for (const char* suffix : {"-reference.png", "-now.png", "-difference.png"}) {
-      if (std::filesystem::exists(review / change.program / (change.stem + suffix))) {
+      if (std::filesystem::exists(review / change.program / (change.name + suffix))) {
         page << "<img src=\"" << HtmlEscaped(base + suffix) << "\" alt=\"" << suffix << "\">";
       }
     }
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
       std::cerr << "renew_references: " << error << '\n';
       return 1;
     }
-    for (const ReferenceRow& row : *rows) before[{row.program, row.stem}] = row;
+    for (const ReferenceRow& row : *rows) before[{row.program, row.name}] = row;
   }
   std::error_code ignored;
   std::filesystem::remove_all(review, ignored);
@@ -99,24 +99,24 @@ int main(int argc, char** argv) {
       std::cerr << "renew_references: " << program.folder << '\n';
       std::filesystem::create_directories(images / program.folder, ignored);
       references::DrawReferencePictures(program, [&](const references::DrawnPicture& picture) {
-        ReferenceRow row{program.folder, picture.stem, picture.exitCode,
+        ReferenceRow row{program.folder, picture.name, picture.exitCode,
                          references::HashText(references::ScreenHash(picture.screen))};
-        const std::filesystem::path stored = images / program.folder / picture.stem;
-        const auto old = before.find({row.program, row.stem});
+        const std::filesystem::path stored = images / program.folder / picture.name;
+        const auto old = before.find({row.program, row.name});
         const bool same = old != before.end() && old->second == row;
         if (old != before.end()) before.erase(old);
         table.push_back(row);
         if (same && std::filesystem::exists(stored.string() + ".png")) return;
         const std::string account = references::WritePictureDifference(
-            picture.screen, stored.string() + ".png", review / program.folder, picture.stem);
-        changes.push_back({program.folder, picture.stem,
+            picture.screen, stored.string() + ".png", review / program.folder, picture.name);
+        changes.push_back({program.folder, picture.name,
                            same ? "image restored"
                                 : (account.starts_with("no reference") ? std::string("new")
                                                                        : "changed: " + account)});
         exporter::WritePictureFiles(stored, picture.screen, {});
       });
     }
-  } catch (const host::HostError& failure) {
+  } catch (const std::runtime_error& failure) {  // a file not written, a name twice
     std::cerr << "renew_references: " << failure.what() << '\n';
     return 1;
   }

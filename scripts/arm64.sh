@@ -24,7 +24,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset arm64 >/dev/null
+werror=-DTARVO_WERROR=OFF
+if [ "${CI:-}" = true ]; then werror=-DTARVO_WERROR=ON; fi
+cmake --preset arm64 "$werror" >/dev/null
 cmake --build --preset arm64 -j "$jobs"
 ctest --preset arm64 -j "$jobs"
 ./scripts/package.sh --arch arm64

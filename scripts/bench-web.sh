@@ -3,6 +3,7 @@
 # plain, run by node) against the native build, on this machine in one run: each side three
 # times, alternately, the fastest of each counts. Builds what is missing. Prints one line per
 # picture: native ms, SIMD ms and its ratio to native, plain ms and its ratio to native.
+# Then the pages in Chromium (below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,7 +41,10 @@ awk '
     }
   }' "$runs"/native.* "$runs"/simd.* "$runs"/plain.*
 
-# The running bar in the page: paints per second against animation frames per second.
+# With Chromium: the running bar in the page, paints per second against animation frames per
+# second; and how long each page takes to be ready to start at 10 Mbit/s (DevTools' throttling),
+# from the site (a separate .wasm) and from the zip's folder (the module inside the script).
 if command -v chromium >/dev/null 2>&1 && [ -f build/web/site/vgatest.html ]; then
   /usr/bin/python3 platform/web/tests/running_bar_rate.py build/web/site
+  /usr/bin/python3 platform/web/tests/load_time.py build/web/site build/web/zip/tarvo-testpictures-web-*/
 fi

@@ -4,7 +4,7 @@
 # Prints one line per include against them and fails if there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(top_folders vgatest svga huepix graphics platform references bench)
+set(top_folders vgatest svga huepix graphics platform references bench docs)
 
 file(STRINGS "${RULES}" rule_lines REGEX "^\\| `")
 set(rows)

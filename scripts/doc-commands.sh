@@ -156,22 +156,22 @@ for command in "${commands[@]}"; do
       run "$command" ;;
     'huepix  --export=/media/usb/testbilder 1 2 3 4 5 6 6')
       run "$command"
-      expect_files "$usb"/index.html "$usb"/vgatest/13-alt-f3-combi-640x480.png \
-        "$usb"/svga/07-f7-raster-800x600.png "$usb"/svga/15-right-3-colour-bars-1024x768.png \
-        "$usb"/huepix/08-f8-colour-chart-1280x1024.png
-      cp "$usb"/svga/15-right-3-colour-bars-1024x768.png "$scratch/colour-bars.png" ;;
+      expect_files "$usb"/index.html "$usb"/vgatest/*-alt-f3-combi-640x480.png \
+        "$usb"/svga/*-f7-raster-800x600.png "$usb"/svga/*-right-3-colour-bars-1024x768.png \
+        "$usb"/huepix/*-f8-colour-chart-1280x1024.png
+      cp "$usb"/svga/*-right-3-colour-bars-1024x768.png "$scratch/colour-bars.png" ;;
     'svga --export=/media/usb/testbilder --export-rgb --aspect=4:3 4 5 6 7' | \
       'svga --export=/media/usb/pictures --export-rgb --aspect=4:3 4 5 6 7')
       run "$command"
       # 640 x 350 becomes 640 x 480, 1280 x 1024 becomes 1368 x 1026.
-      [ "$(png_size "$usb"/svga/05-f5-raster-640x350.png)" = 640x480 ] &&
-        [ "$(png_size "$usb"/svga/09-f9-raster-1280x1024.png)" = 1368x1026 ] ||
+      [ "$(png_size "$usb"/svga/*-f5-raster-640x350.png)" = 640x480 ] &&
+        [ "$(png_size "$usb"/svga/*-f9-raster-1280x1024.png)" = 1368x1026 ] ||
         fail "not stretched to 4:3: $command" ;;
     'svga --headless --keys="F8 Right Right Right" --shots=shots 4 5 6 7')
       run "$command"
       [ -f "$scratch/colour-bars.png" ] || fail "run the README's exports before: $command"
       [ "$(pixels "$last/shots/end.png")" = "$(pixels "$scratch/colour-bars.png")" ] ||
-        fail "end.png is not svga/15-right-3-colour-bars-1024x768.png: $command" ;;
+        fail "end.png is not the svga export of right-3-colour-bars-1024x768: $command" ;;
     'svga --headless --keys=F7 --shots=shots 4 5 6 7')
       run "$command"
       [ "$(png_size "$last/shots/end.png")" = 800x600 ] || fail "not the 800 x 600 card: $command" ;;
@@ -186,7 +186,7 @@ for command in "${commands[@]}"; do
         fail "not stretched to 4:3: $command" ;;
     'huepix --export=/media/usb/pictures 1 2 3 4 5 6 6')
       run "$command"
-      expect_files "$usb"/index.html "$usb"/huepix/08-f8-colour-chart-1280x1024.png ;;
+      expect_files "$usb"/index.html "$usb"/huepix/*-f8-colour-chart-1280x1024.png ;;
     *) fail "a command this script does not know; add it with its check: $command" ;;
   esac
   ran=$((ran + 1))

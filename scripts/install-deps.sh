@@ -27,7 +27,7 @@ build_packages=(
 # The tests, one package a line with what needs it. Packages named NAME:arch are of another
 # architecture, which is added to dpkg first.
 test_packages=(
-  clang-format                                   # the code's format
+  clang-format clang-tidy                        # the code's format and checks
   xvfb xdotool x11-xserver-utils openbox         # programs in windows, window managers
   xserver-xorg-core xserver-xorg-video-dummy     # full screen on a real X server
   imagemagick                                    # pictures compared in the document tests

@@ -1,5 +1,7 @@
 // The ten colour pictures. They are drawn in the mode of RequestedMode, that is in the
 // resolution last chosen, and take every coordinate from GetMaxX and GetMaxY.
+#include <algorithm>
+
 #include "svga/Svga.h"
 
 namespace svga {
@@ -42,9 +44,17 @@ void Svga::RunningLinesPicture() {
   SetColor(15);
   Rectangle(0, 0, X, Y);
   Rectangle(5, 5, X - 5, Y - 5);
+  const graphics::PanelLayout panel = Panel();
 
   int a = X / 5;  // lead row, white
   int b = X / 8;  // trail row, black
+  if (b > Y - 8) {
+    // On a wide, low screen both rows would start below the band's way and wrap to 8 together
+    // in the first pass, and the band would vanish: there it starts at the top, as high as it
+    // is elsewhere but at most half the way.
+    b = 8;
+    a = 8 + std::min(X / 5 - X / 8, (Y - 16) / 2);
+  }
   do {
     SetColor(15);
     MoveTo(8, a);
@@ -58,7 +68,9 @@ void Svga::RunningLinesPicture() {
     if (a > Y - 8) {
       a = 8;
       SetColor(15);
-      OutTextXY(10, Y - Y / 2, CaptionText());
+      // This picture sets no text style (font 0 at size 1), except to grow it on a panel.
+      if (panel.onPanel) SetPanelTextStyle(0, 0, 1, panel);
+      OutTextXY(panel.Of(10), Y - Y / 2, CaptionText());
     }
     if (b > Y - 8) b = 8;
   } while (!KeyWaiting());
@@ -90,11 +102,12 @@ void Svga::ColourBarsPicture() {
       "black",    "blue",         "green",    "cyan",      "red",        "magenta",
       "brown",    "lightgray",    "darkgray", "lightblue", "lightgreen", "lightcyan",
       "lightred", "lightmagenta", "yellow",   "white"};
+  const graphics::PanelLayout panel = Panel();
   SetColor(15);
-  SetTextStyle(2, 1, 5);
-  for (int k = 0; k <= 14; ++k) OutTextXY(k * w, 30, kColourNames[k]);
+  SetPanelTextStyle(2, 1, 5, panel);
+  for (int k = 0; k <= 14; ++k) OutTextXY(k * w, panel.Of(30), kColourNames[k]);
   SetColor(0);
-  OutTextXY(15 * w, 30, kColourNames[15]);
+  OutTextXY(15 * w, panel.Of(30), kColourNames[15]);
 }
 
 // Four zones of vertical line groups, from four pixels wide at the left to single pixels.
@@ -176,7 +189,8 @@ void Svga::FullColourField(int colour, int captionColour, std::string_view word)
   SetTextStyle(2, 0, 5);
   SetColor(captionColour);
   ResolutionCaption();
-  OutTextXY(10, 40, word);
+  const graphics::PanelLayout panel = Panel();
+  OutTextXY(panel.Of(10), panel.Of(40), word);
 }
 
 void Svga::RedFieldPicture() {

@@ -40,7 +40,9 @@ std::optional<Slots> ReadSlots(std::span<const std::string> words) {
 PictureDrawing Drawing(std::string keys, std::int16_t mode, host::PictureSize freeFormat) {
   const int opened = mode < 1 || mode > kModeCount ? 1 : mode;
   const host::PictureSize size = graphics::Vga16DriverImage().OpenedSize(opened, freeFormat);
-  return {std::move(keys), size.width, size.height};
+  PictureDrawing drawing{std::move(keys), size.width, size.height};
+  drawing.freeFormat = graphics::FreeFormatMode(graphics::Vga16DriverImage(), opened);
+  return drawing;
 }
 
 CataloguePicture Screen(std::string key, std::string name, std::string keys, std::int16_t mode,

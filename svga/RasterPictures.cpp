@@ -11,10 +11,28 @@ void Svga::StartRasterPicture(int slot) {
   OpenGraphics(RequestedMode);
 }
 
-void Svga::EndRasterPicture(int titleY, std::string_view title) {
+// The caption and the card's title in its colour and text style.
+void Svga::EndRasterPicture(int cardWidth, int titleY, std::string_view title) {
   SetColor(8);
-  ResolutionCaption();
+  CardCaption(cardWidth);
   OutTextXY(11, titleY, title);
+}
+
+// In the free-format mode the card stands at the top left of a screen of the display's size,
+// black right of and below it: what the card draws past its own edges (grid lines and circles
+// that a screen of the card's size cuts off) is taken away again.
+void Svga::CutAtCardEdges(int cardWidth, int cardHeight) {
+  if (!graphics::FreeFormatMode(graphics::Vga16DriverImage(), PictureMode)) return;
+  const int X = GetMaxX();
+  const int Y = GetMaxY();
+  SetColor(0);
+  for (int y = 0; y <= Y; ++y) {
+    if (y >= cardHeight) {
+      Line(0, y, X, y);
+    } else if (cardWidth <= X) {
+      Line(cardWidth, y, X, y);
+    }
+  }
 }
 
 void Svga::Box(int colour, int x1, int y1, int x2, int y2, int seedX, int seedY) {
@@ -114,7 +132,8 @@ void Svga::Raster320x200Picture() {
 
   SetColor(15);
   Circle(160, 100, 110);
-  EndRasterPicture(14, "320 x 200 Raster");
+  EndRasterPicture(320, 14, "320 x 200 Raster");
+  CutAtCardEdges(320, 200);
 }
 
 namespace {
@@ -169,7 +188,8 @@ void Svga::Raster640x200Picture() {
 
   SetColor(15);
   Circle(320, 100, 220);
-  EndRasterPicture(0, "640 x 200 Raster");
+  EndRasterPicture(640, 0, "640 x 200 Raster");
+  CutAtCardEdges(640, 200);
 }
 
 void Svga::Raster640x350Picture() {
@@ -215,7 +235,8 @@ void Svga::Raster640x350Picture() {
 
   SetColor(15);
   Circle(320, 175, 220);
-  EndRasterPicture(0, "640 x 350 Raster");
+  EndRasterPicture(640, 0, "640 x 350 Raster");
+  CutAtCardEdges(640, 350);
 }
 
 void Svga::Raster640x480Picture() {
@@ -289,7 +310,8 @@ void Svga::Raster640x480Picture() {
   SetFillStyle(1, 0);
   FloodFill(320, 332, 0);
   Verticals({319, 320}, 192, 150);
-  EndRasterPicture(0, "640 x 480 Raster");
+  EndRasterPicture(640, 0, "640 x 480 Raster");
+  CutAtCardEdges(640, 480);
 }
 
 void Svga::Raster800x600Picture() {
@@ -341,7 +363,8 @@ void Svga::Raster800x600Picture() {
 
   SetColor(15);
   Circle(400, 300, 280);
-  EndRasterPicture(0, "800 x 600 Raster");
+  EndRasterPicture(800, 0, "800 x 600 Raster");
+  CutAtCardEdges(800, 600);
 }
 
 void Svga::Raster1024x768Picture() {
@@ -392,7 +415,8 @@ void Svga::Raster1024x768Picture() {
 
   SetColor(15);
   Circle(512, 384, 372);
-  EndRasterPicture(0, "1024 x 768 Raster");
+  EndRasterPicture(1024, 0, "1024 x 768 Raster");
+  CutAtCardEdges(1024, 768);
 }
 
 // A test card like the 640 x 480 one; its caption and title come before its last two steps.
@@ -439,7 +463,7 @@ void Svga::Raster1280x1024Picture() {
   LineRel(-17, -64);
   FloodFill(624, 553, 0);
 
-  EndRasterPicture(3, "1280 x 1024 Raster");
+  EndRasterPicture(1280, 3, "1280 x 1024 Raster");
 
   SetColor(15);
   Burst(318, 8, 10, 616, 68);
@@ -447,6 +471,7 @@ void Svga::Raster1280x1024Picture() {
   Burst(634, 4, 21, 616, 68);
   Burst(801, 1, 80, 616, 68);
   Circle(639, 511, 473);
+  CutAtCardEdges(1280, 1024);
 }
 
 }  // namespace svga

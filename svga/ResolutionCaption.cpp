@@ -23,10 +23,26 @@ std::string_view Svga::CaptionText() {
   return {begin, static_cast<std::size_t>(out - begin)};
 }
 
-void Svga::ResolutionCaption() {
-  const int size = GetMaxX() > 800 ? 6 : 4;
-  SetTextStyle(2, 0, size);
-  OutTextXY(10, GetMaxX() / 64, CaptionText());
+graphics::PanelLayout Svga::Panel() const {
+  return graphics::PanelLayoutOf(graphics::Vga16DriverImage(), PictureMode, GetMaxX() + 1,
+                                 GetMaxY() + 1);
 }
+
+// The caption's rules for a screen layoutMaxX + 1 pixels wide, grown by `layout`.
+void Svga::Caption(int layoutMaxX, const graphics::PanelLayout& layout) {
+  const int size = layoutMaxX > 800 ? 6 : 4;
+  SetPanelTextStyle(2, 0, size, layout);
+  OutTextXY(layout.Of(10), layout.Of(layoutMaxX / 64), CaptionText());
+}
+
+// On a panel the caption of 1280 x 1024, grown with the panel.
+void Svga::ResolutionCaption() {
+  const graphics::PanelLayout panel = Panel();
+  Caption(panel.onPanel ? graphics::PanelLayout::kWidth - 1 : GetMaxX(), panel);
+}
+
+// A raster card keeps its size on a panel, and its caption the place and size it has on a
+// screen of the card's own width.
+void Svga::CardCaption(int cardWidth) { Caption(Panel().onPanel ? cardWidth - 1 : GetMaxX(), {}); }
 
 }  // namespace svga

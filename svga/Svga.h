@@ -116,7 +116,8 @@ class Svga : public graphics::GraphicsProgram {
 
   // Raster picture steps
   void StartRasterPicture(int slot);
-  void EndRasterPicture(int titleY, std::string_view title);
+  void EndRasterPicture(int cardWidth, int titleY, std::string_view title);
+  void CutAtCardEdges(int cardWidth, int cardHeight);
   void Box(int colour, int x1, int y1, int x2, int y2, int seedX, int seedY);
   void Frame(int width, int height);
   void Verticals(int from, int to, int step, int y, int height);
@@ -124,6 +125,11 @@ class Svga : public graphics::GraphicsProgram {
   void Horizontals(int from, int to, int step, int x, int width);
   void Burst(int firstX, int width, int groups, int y, int height);
   void BoxRow(int y1, int y2, int seedY, std::span<const RowBox> boxes);
+
+  // Captions; the texts' layout on a panel (a free-format screen wider than 1280 pixels)
+  graphics::PanelLayout Panel() const;
+  void Caption(int layoutMaxX, const graphics::PanelLayout& layout);
+  void CardCaption(int cardWidth);
 
   // Colour picture steps
   void FullColourField(int colour, int captionColour, std::string_view word);

@@ -23,7 +23,7 @@ CataloguePicture Picture(std::string key, std::string name, std::string keys, st
 
 CataloguePicture FromRow(const PictureRow& row) {
   const std::string keys(row.key);
-  if (row.shows == kTextScreen) {
+  if (row.shows == ScreenKind::Text) {
     return {exporter::CatalogueKey(keys),
             std::string(row.name),
             ScreenKind::Text,

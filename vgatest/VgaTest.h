@@ -10,9 +10,9 @@ namespace vgatest {
 
 struct SmallResolutionLayout;
 
-// The VGA test-picture program: thirty-one pictures and screens in the 16-colour modes of the
-// OAK16 driver, one key each. The program-wide variables are members; every picture is a
-// member function without arguments that opens its mode afresh and draws.
+// The VGA test-picture program: the pictures and screens of its picture table in the 16-colour
+// modes of the OAK16 driver, one key each. The program-wide variables are members; every
+// picture is a member function without arguments that opens its mode afresh and draws.
 class VgaTest : public graphics::GraphicsProgram {
  public:
   VgaTest(kernel::Kernel& kernel, console::Console& console, const BuildTexts& texts)

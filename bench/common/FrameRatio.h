@@ -15,9 +15,16 @@
 namespace bench {
 
 // The counters the ratio table reads: the drawing's time over a memset of its frame, and the
-// ratio it should stay within.
+// ratio it should stay within (0: none).
 inline constexpr const char* kRatioCounter = "x_memset";
 inline constexpr const char* kTargetCounter = "target";
+
+// The targets of the pictures: the plain ones (bars, steps, fields, grids) and all others.
+inline constexpr double kPlainTarget = 5;
+inline constexpr double kPictureTarget = 20;
+// A frame this small has no target: its memset takes a fraction of a microsecond, so the cost
+// of each call rules, not the pixels.
+inline constexpr int kMostPixelsWithoutTarget = 320 * 200;
 
 // Which bytes the baseline writes: the frame itself (pictures, which draw all of it anew), or a
 // buffer of the frame's size beside it (drawings that build on what the frame holds).
@@ -53,7 +60,8 @@ void MeasureAgainstFrameWrite(benchmark::State& state, host::FrameBuffer& frame,
   }
   std::sort(ratios.begin(), ratios.end());
   state.counters[kRatioCounter] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
-  state.counters[kTargetCounter] = target;
+  state.counters[kTargetCounter] =
+      frame.width * frame.height <= kMostPixelsWithoutTarget ? 0 : target;
   state.SetLabel(std::to_string(frame.width) + "x" + std::to_string(frame.height));
 }
 

@@ -2,7 +2,8 @@
 // baseline of its group, measured in the same run (the fastest of repeated runs, if any). A
 // benchmark named "X/baseline" is the baseline of every benchmark whose name starts with "X/".
 // Benchmarks that measure their own ratio (FrameRatio.h) make a table of their own: picture,
-// frame size, ratio min and median over the repetitions, target and whether it is met. With
+// frame size, ratio min and median over the repetitions, target (or none) and whether the min
+// is within it. With
 // TARVO_BENCH_TABLE set, its rows are also appended to that file, tab-separated.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,12 @@
 #include "bench/common/FrameRatio.h"
 
 namespace {
+
+std::string Fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -54,12 +61,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double median = ratios.size() % 2 == 1
                                 ? ratios[ratios.size() / 2]
                                 : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
-      const char* met = ratios.front() <= picture.target ? "yes" : "no";
-      std::printf("  %-52s %-10s %7.2f %7.2f %7.1f  %s\n", picture.name.c_str(),
-                  picture.mode.c_str(), ratios.front(), median, picture.target, met);
+      // A picture without a target has its reading only.
+      const bool hasTarget = picture.target > 0;
+      const std::string target = hasTarget ? Fixed(picture.target, 1) : "–";
+      const char* met = !hasTarget ? "–" : ratios.front() <= picture.target ? "yes" : "no";
+      std::printf("  %-52s %-10s %7.2f %7.2f %7s  %s\n", picture.name.c_str(), picture.mode.c_str(),
+                  ratios.front(), median, target.c_str(), met);
       if (table != nullptr) {
-        std::fprintf(table, "%s\t%s\t%.2f\t%.2f\t%.1f\t%s\n", picture.name.c_str(),
-                     picture.mode.c_str(), ratios.front(), median, picture.target, met);
+        std::fprintf(table, "%s\t%s\t%.2f\t%.2f\t%s\t%s\n", picture.name.c_str(),
+                     picture.mode.c_str(), ratios.front(), median, target.c_str(), met);
       }
     }
     if (table != nullptr) std::fclose(table);

@@ -1,6 +1,6 @@
 // The screens and the colour chart in the seven modes of "huepix 1 2 3 4 5 6 6", and in the
-// free-format mode 26 on a 3840 x 2160 panel, against a memset of their frame, measured
-// alternately (bench/common/FrameRatio.h).
+// free-format mode 26 on panels of 3840 x 2160 and 7680 x 4320, against a memset of their frame,
+// measured alternately (bench/common/FrameRatio.h).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,14 +36,15 @@ struct Program {
 
 using H = huepix::HuePix;
 
-constexpr double kPicture = 10;
+constexpr double kPicture = bench::kPictureTarget;
 constexpr std::int16_t kFreeFormat = 26;
-constexpr host::PictureSize kPanel{3840, 2160};
 
-void Screen(const std::string& name, void (H::*picture)(), std::int16_t mode = 0) {
+// `panel`: the size mode 26 opens at.
+void Screen(const std::string& name, void (H::*picture)(), std::int16_t mode = 0,
+            host::PictureSize panel = {3840, 2160}) {
   bench::RegisterPicture("huepix", name, [=](benchmark::State& state) {
     Program p;
-    p.host.freeFormat = kPanel;  // the size mode 26 opens at
+    p.host.freeFormat = panel;
     bench::MeasureAgainstFrameWrite(state, p.screen.graphics, kPicture, [&] {
       if (mode != 0) p.program.RequestedMode = mode;
       p.Draw(picture);
@@ -61,7 +62,8 @@ const bool kRegistered = [] {
         &H::ColourChartPicture, mode);
   }
   Screen("F10 InfoScreen", &H::InfoScreen);
-  Screen("F3 ColourChartPicture (mode 26)", &H::ColourChartPicture, kFreeFormat);
+  for (const host::PictureSize panel : {host::PictureSize{3840, 2160}, {7680, 4320}})
+    Screen("F3 ColourChartPicture (mode 26)", &H::ColourChartPicture, kFreeFormat, panel);
   return true;
 }();
 

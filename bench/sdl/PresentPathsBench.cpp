@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/PaletteExpansion.h"
-#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/display/PictureArea.h"
+#include "platform/sdl/present/PaletteExpansion.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/sdl/PaletteExpansion.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/display/Window.h"
+#include "platform/sdl/present/PaletteExpansion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Draw time of every screen and picture against a memset of its frame, measured alternately
 // (bench/common/FrameRatio.h), the colour pictures at 640 x 480 and 1280 x 1024 and in the
-// free-format mode 20 on a 3840 x 2160 panel; and time and memory of long key runs beside a
-// short one.
+// free-format mode 20 on panels of 3840 x 2160 and 7680 x 4320; and time and memory of long key
+// runs beside a short one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,7 +13,7 @@
 #include "platform/console/ProgramExit.h"
 #include "platform/host/testing/FakeHost.h"
 #include "platform/kernel/Kernel.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 #include "svga/Svga.h"
 
 namespace {
@@ -24,7 +24,6 @@ struct Program {
     kernel.RegisterBGIfont(graphics::SmallFontImage());
     kernel.RegisterBGIfont(graphics::EuroFontImage());
     svga.ResolutionModes = {1, 2, 3, 4, 5, 6, 7};
-    host.freeFormat = {3840, 2160};  // the size mode 20 opens at
   }
   // Screens that wait for a key end here, once drawn: there are no keys.
   void Draw(void (svga::Svga::*picture)()) {
@@ -42,14 +41,16 @@ struct Program {
 
 using S = svga::Svga;
 
-constexpr double kPicture = 10;  // every picture
-constexpr double kPlain = 5;     // colour bars, grey steps and fields
+constexpr double kPicture = bench::kPictureTarget;
+constexpr double kPlain = bench::kPlainTarget;  // colour bars, grey steps and fields
 
-// `mode` is the VGA16 mode the colour pictures are drawn in; the other screens open their own.
+// `mode` is the VGA16 mode the colour pictures are drawn in, the free-format mode 20 at `panel`;
+// the other screens open their own.
 void Picture(const std::string& name, void (S::*picture)(), double target = kPicture,
-             std::int16_t mode = 0) {
+             std::int16_t mode = 0, host::PictureSize panel = {3840, 2160}) {
   bench::RegisterPicture("svga", name, [=](benchmark::State& state) {
     Program program;
+    program.host.freeFormat = panel;
     program.svga.RequestedMode = mode;
     // The fields only clear the screen of the mode in use: open it first.
     if (mode != 0) program.Draw(&S::CentreGridPicture);
@@ -96,12 +97,14 @@ const bool kRegistered = [] {
               mode);
     }
   }
-  // Mode 20 on a panel: every colour picture within 10 x.
-  int index = 0;
-  for (const ColourPicture& colour : colourPictures) {
-    ++index;
-    Picture("Right x" + std::to_string(index) + " " + colour.name + " (mode 20)", colour.picture,
-            kPicture, 20);
+  // Mode 20 on panels.
+  for (const host::PictureSize panel : {host::PictureSize{3840, 2160}, {7680, 4320}}) {
+    int index = 0;
+    for (const ColourPicture& colour : colourPictures) {
+      ++index;
+      Picture("Right x" + std::to_string(index) + " " + colour.name + " (mode 20)", colour.picture,
+              colour.target, 20, panel);
+    }
   }
   return true;
 }();

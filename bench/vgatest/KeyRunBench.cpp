@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 #include "vgatest/VgaTest.h"
 #include "vgatest/tests/KeyScripts.h"
 

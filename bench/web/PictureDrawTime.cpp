@@ -1,6 +1,7 @@
 // The time to draw a few pictures headless, as plain lines "<picture> <ms per picture>", so that
 // the same source measures the native build and the web build (run by node): the web build has
 // no benchmark library. scripts/bench-web.sh sets the two side by side.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/console/ProgramExit.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/kernel/Kernel.h"
+#include "vgatest/PictureTable.h"
 #include "vgatest/VgaTest.h"
 
 namespace {
@@ -50,26 +52,24 @@ double MillisPerPicture(void (vgatest::VgaTest::*picture)()) {
   return std::chrono::duration<double, std::milli>(elapsed).count() / count;
 }
 
-using V = vgatest::VgaTest;
-
-struct Picture {
-  std::string_view name;
-  void (V::*draw)();
-};
-
-constexpr Picture kPictures[] = {
-    {"vgatest-Alt+F3-combination", &V::CombiPicture},
-    {"vgatest-F10-grid-circle", &V::GridCirclePicture},
-    {"vgatest-Alt+M-multiburst", &V::MultiburstPicture},
-    {"vgatest-Alt+F9-start-picture", &V::StartPicture},
-};
+// The pictures timed, by their keys in the picture table: a mix of lines, circles, bursts and
+// text.
+constexpr std::string_view kKeys[] = {"Alt+F3", "F10", "Alt+M", "Alt+F9"};
 
 }  // namespace
 
 int main() {
-  for (const Picture& picture : kPictures) {
-    std::printf("%.*s %.4f\n", static_cast<int>(picture.name.size()), picture.name.data(),
-                MillisPerPicture(picture.draw));
+  for (const std::string_view key : kKeys) {
+    const auto row = std::find_if(vgatest::kPictureTable.begin(), vgatest::kPictureTable.end(),
+                                  [&](const vgatest::PictureRow& r) { return r.key == key; });
+    if (row == vgatest::kPictureTable.end()) {
+      std::fprintf(stderr, "bench_web_draw_time: no picture of the table has the key %.*s\n",
+                   static_cast<int>(key.size()), key.data());
+      continue;
+    }
+    std::printf("vgatest-%.*s-%.*s %.4f\n", static_cast<int>(key.size()), key.data(),
+                static_cast<int>(row->name.size()), row->name.data(),
+                MillisPerPicture(row->picture));
   }
   return 0;
 }

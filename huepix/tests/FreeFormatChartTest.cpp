@@ -6,7 +6,7 @@
 #include <string>
 
 #include "huepix/HuePix.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace huepix {
 namespace {
@@ -55,11 +55,12 @@ TEST_P(FreeFormatChart, FillsThePanelWithSixteenEvenCellsEachWay) {
     ASSERT_EQ(Pixel(W() - 1, y), 15) << y;
   }
 
-  // Grid lines whole away from the caption, and the cells next to them not white: each cell is
-  // W / 16 or one more across (H / 16 or one more down), the last one ending at the frame.
+  // Grid lines whole below the caption and the mark (they end above y = 160 on a 4K panel), and the
+  // cells next to them not white: each cell is W / 16 or one more across (H / 16 or one more down),
+  // the last one ending at the frame.
   for (int k = 1; k <= 15; ++k) {
     const int x = ColumnLine(k);
-    for (int y = 100; y < H(); ++y) ASSERT_EQ(Pixel(x, y), 15) << "vertical line " << k;
+    for (int y = 160; y < H(); ++y) ASSERT_EQ(Pixel(x, y), 15) << "vertical line " << k;
     const int y = RowLine(k);
     for (int px = ColumnLine(12); px < W(); ++px) {
       ASSERT_EQ(Pixel(px, y), 15) << "horizontal line " << k;

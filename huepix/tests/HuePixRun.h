@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "huepix/HuePix.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace huepix::testing {
 

@@ -95,7 +95,7 @@ TEST(Menu, OnlyKeysOutsideTheTablePlayTheRisingTone) {
 }
 
 TEST(Menu, BracketsShowTheFirstTwoCharactersOfEachSlot) {
-  const auto menu = [](std::vector<std::string> words) {
+  const auto menu = [](const std::vector<std::string>& words) {
     return RunHuePix(words).screen.graphics.pixels;
   };
   EXPECT_EQ(menu({"1", "100", "100", "100", "100", "100", "100"}),

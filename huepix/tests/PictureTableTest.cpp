@@ -1,5 +1,7 @@
 // Every key of the key table with a screen of its own: typed headless in the menu, the key draws
-// that screen, and the export lists it.
+// that screen, and the export lists it. The key loop and the export dispatch from this same
+// table, so the test holds by construction except for each key's name against its byte and the
+// screen kind; which keys there must be is the export's key oracle's part (ProgramExportsTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ TEST(PictureTable, EveryKeyWithAScreenDrawsItAndTheExportListsIt) {
     EXPECT_EQ(typed.exitCode, drawn.exitCode);
     EXPECT_TRUE(host::testing::SameScreen(typed.screen, drawn.screen))
         << "the key draws another screen";
-    EXPECT_EQ(typed.screen.mode == host::VideoMode::Text, row.shows == kTextScreen);
+    EXPECT_EQ(typed.screen.mode == host::VideoMode::Text, row.shows == ScreenKind::Text);
 
     const auto listed = std::count_if(
         catalogue.begin(), catalogue.end(), [&](const exporter::CataloguePicture& picture) {

@@ -54,7 +54,7 @@ out=$("${emulator[@]}" "$root/usr/bin/vgatest-de" --headless --keys="Esc")
 case $out in *"Dieses Programm unterstützt"*) ;; *) fail "vgatest-de closing text: $out" ;; esac
 "${emulator[@]}" "$root/usr/bin/huepix" --export="$scratch/usb" --quiet 1 2 3 4 5 6 6 ||
   fail "huepix export"
-[ -f "$scratch/usb/index.html" ] && [ -f "$scratch/usb/huepix/08-f8-colour-chart-1280x1024.png" ] ||
+[ -f "$scratch/usb/index.html" ] && [ -f "$scratch"/usb/huepix/*-f8-colour-chart-1280x1024.png ] ||
   fail "huepix export incomplete"
 # The installed README's commands, on the installed programs.
 readme=$doc/README.md

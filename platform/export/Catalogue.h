@@ -21,6 +21,8 @@ struct PictureDrawing {
   int width = 0;
   int height = 0;
   int passWaitMs = 0;  // running pictures: the picture's own wait in each pass, before its key test
+  // A free-format mode: square pixels at the display's size, which --aspect leaves as they are.
+  bool freeFormat = false;
 };
 
 // A picture or screen of a program. `key` and `name` make up its file names

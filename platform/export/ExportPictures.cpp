@@ -18,7 +18,7 @@
 #include "platform/host/PrintableText.h"
 #include "platform/host/StopSignal.h"
 #include "platform/host/TextScreenImage.h"
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 namespace exporter {
 namespace {
@@ -93,7 +93,8 @@ std::string WrittenSizeProblem(const std::vector<PlannedPicture>& plan, const Pi
   constexpr int kMaxSide = 1'000'000;
   for (const PlannedPicture& planned : plan) {
     if (planned.width <= 0 || planned.height <= 0) continue;
-    const ImageSize written = WrittenSize({planned.width, planned.height}, form);
+    const ImageSize written =
+        WrittenSize({planned.width, planned.height}, FormFor(form, planned.freeFormat));
     if (written.width > kMaxSide || written.height > kMaxSide) {
       return SizeText(planned.width, planned.height) + " would be written as " +
              SizeText(written.width, written.height) +

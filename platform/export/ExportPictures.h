@@ -8,7 +8,7 @@
 #include "platform/export/Catalogue.h"
 #include "platform/export/PictureForm.h"
 #include "platform/host/HostOptions.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace exporter {
 

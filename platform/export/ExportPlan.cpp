@@ -32,6 +32,7 @@ std::vector<PlannedPicture> PlanExport(std::span<const CataloguePicture> catalog
       planned.width = drawing.width;
       planned.height = drawing.height;
       planned.exitCode = picture.exitCode;
+      planned.freeFormat = drawing.freeFormat;
       if (!picture.running) {
         plan.push_back(planned);
         continue;
@@ -48,16 +49,20 @@ std::vector<PlannedPicture> PlanExport(std::span<const CataloguePicture> catalog
   return plan;
 }
 
+std::string PictureName(const PlannedPicture& picture) {
+  std::string name = picture.key + "-" + picture.name;
+  if (picture.width > 0 && picture.height > 0) {
+    name += "-" + std::to_string(picture.width) + "x" + std::to_string(picture.height);
+  }
+  return name;
+}
+
 std::string FileStem(const PlannedPicture& picture, std::size_t count) {
   std::string number = std::to_string(picture.number);
   const std::size_t digits =
       std::max<std::size_t>(2, std::to_string(std::max<std::size_t>(count, 1) - 1).size());
   if (number.size() < digits) number.insert(0, digits - number.size(), '0');
-  std::string stem = number + "-" + picture.key + "-" + picture.name;
-  if (picture.width > 0 && picture.height > 0) {
-    stem += "-" + std::to_string(picture.width) + "x" + std::to_string(picture.height);
-  }
-  return stem;
+  return number + "-" + PictureName(picture);
 }
 
 }  // namespace exporter

@@ -22,14 +22,19 @@ struct PlannedPicture {
   int width = 0;  // 0: the command line makes the picture impossible
   int height = 0;
   int exitCode = 0;
+  bool freeFormat = false;  // as in the drawing
 };
 
 // Every picture of the catalogue in every drawing, running pictures as their stills, in
 // catalogue order. `pace` is the pace of the runs (passes per second).
 std::vector<PlannedPicture> PlanExport(std::span<const CataloguePicture> catalogue, int pace);
 
-// `<NN>-<key>-<name>-<W>x<H>`, NN with two digits (more when `count` needs them); without the
-// size for an impossible picture.
+// `<key>-<name>-<W>x<H>`, without the size for an impossible picture: what names a picture
+// whatever its place in the catalogue.
+std::string PictureName(const PlannedPicture& picture);
+
+// `<NN>-` and the picture's name, NN with two digits (more when `count` needs them): the catalogue
+// order that sorts the files on a media player.
 std::string FileStem(const PlannedPicture& picture, std::size_t count);
 
 // The pause after the last key, in whole ms, that makes a headless run end at the key test of a

@@ -113,7 +113,7 @@ ImageSize WritePictureFiles(const std::filesystem::path& stem, const host::Scree
     const SourceImage source{
         {frame.width, frame.height}, frame.pixels.data(), std::span(frame.palette.data(), colours)};
     host::ReplacingFile png(WithExtension(stem, ".png"));
-    const ImageSize written = WritePng(png, source, form);
+    const ImageSize written = WritePng(png, source, FormFor(form, frame.freeFormat));
     png.Commit();
     return written;
   }

@@ -19,6 +19,12 @@ ImageSize WrittenSize(ImageSize picture, const PictureForm& form) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+PictureForm FormFor(const PictureForm& form, bool freeFormat) {
+  PictureForm own = form;
+  if (freeFormat) own.aspect.reset();
+  return own;
+}
+
 int SourcePixel(int d, int outputSize, int sourceSize) {
   return static_cast<int>((2 * std::int64_t{d} + 1) * sourceSize / (2 * std::int64_t{outputSize}));
 }

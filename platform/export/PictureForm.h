@@ -25,6 +25,10 @@ struct ImageSize {
 // shape is exact): 640 x 350 becomes 640 x 480 at 4:3, 1280 x 1024 becomes 1368 x 1026.
 ImageSize WrittenSize(ImageSize picture, const PictureForm& form);
 
+// The form a picture is written in: a free-format picture's pixels are square already, so it
+// keeps its own shape whatever --aspect says.
+PictureForm FormFor(const PictureForm& form, bool freeFormat);
+
 // The source pixel that output pixel `d` of `outputSize` shows, spreading `sourceSize` pixels
 // by nearest neighbour over pixel centres: floor((d + 0.5) x source / output).
 int SourcePixel(int d, int outputSize, int sourceSize);

@@ -6,7 +6,7 @@
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/host/HostOptions.h"
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 namespace exporter {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/host/Screen.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace exporter {
 

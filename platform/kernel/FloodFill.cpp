@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/kernel/Raster.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -616,29 +618,20 @@ void FloodFiller::Fill(host::FrameBuffer& frame, int x, int y, std::uint8_t bord
 
 void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom,
                                 int x, int y, std::uint8_t border, std::uint8_t fill,
-                                bool insideFree, bool upwards) {
+                                bool insideFree) {
   seriesKept_ = false;
   const int width = frame.width;
   std::uint8_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
   const auto length = static_cast<std::size_t>(right - left - 1);
-  const auto drawSpan = [&](int spanRow) {
-    std::memset(frame.pixels.data() + static_cast<std::ptrdiff_t>(spanRow) * width + left, border,
-                length + 2);
-  };
-  const auto drawOutline = [&] {
-    drawSpan(top);
-    drawSpan(bottom);
-    std::uint8_t* side = frame.pixels.data() + static_cast<std::ptrdiff_t>(top) * width + left;
-    for (int n = bottom - top + 1; n > 0; --n, side += width) {
-      side[0] = border;
-      side[right - left] = border;
-    }
-  };
+  Raster raster(frame);
+  // The outline's top or bottom side; the sides between are written with the rows.
+  const auto drawSpan = [&](int spanRow) { raster.HorizontalSpan(left, right, spanRow, border); };
+  const auto drawOutline = [&] { raster.Outline(left, top, right, bottom, border); };
   if (insideFree) {
-    // Nothing to look at: every row in the order asked for, the outline's rows in the colour of
+    // Nothing to look at: every row from the top, the outline's rows in the colour of
     // the inside as one stretch.
-    const int first = upwards ? bottom : top;
-    const std::ptrdiff_t stride = upwards ? -width : width;
+    const int first = top;
+    const std::ptrdiff_t stride = width;
     std::uint8_t* start = frame.pixels.data() + static_cast<std::ptrdiff_t>(first) * width + left;
     if (fill == border && left == 0 && right == width - 1) {
       // Whole rows: one stretch.
@@ -660,7 +653,7 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
       FillPixels(side + 1, length, fill);
       side[right - left] = border;
     }
-    return drawSpan(upwards ? top : bottom);
+    return drawSpan(bottom);
   }
   if (HasBorder(row + left + 1, length, border)) {
     // Not even the seed's row is free inside: the outline, then the fill as usual.
@@ -697,50 +690,14 @@ void FloodFiller::FillRectangle(host::FrameBuffer& frame, int left, int top, int
   FillBeyond(frame, band, border, fill, false);
 }
 
-void FloodFiller::FillArea(host::FrameBuffer& frame, const kernel::FillArea& area,
-                           std::uint8_t border, std::uint8_t fill) {
+void FloodFiller::FillBox(host::FrameBuffer& frame, const PixelBox& box, std::uint8_t fill) {
   seriesKept_ = false;
-  const PixelBox inside = area.outline.Inside();
-  const PixelBox& hole = area.hole;
-  const int width = frame.width;
-  const auto at = [&](int x, int y) {
-    return frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x;
-  };
-  if (area.outline.left == 0 && area.outline.right == width - 1) {
-    // Across the screen the rows and the sides between them are one stretch, broken only by the
-    // hole: a write from the inside's first pixel to the last (or to the hole and on from each
-    // of its rows to the next), then the sides between the rows set again.
-    std::uint8_t* from = at(inside.left, inside.top);
-    if (!hole.Empty()) {
-      FillPixels(from, static_cast<std::size_t>(at(hole.left, hole.top) - from), fill);
-      // From beside the hole in one row to the hole in the next: the same length every row.
-      const auto beside = static_cast<std::size_t>(width - 1 - hole.right + hole.left);
-      WithBlocks(beside, [&]<int Blocks>() {
-        return FillRows<Blocks>(at(hole.right + 1, hole.top), width, hole.bottom - hole.top, beside,
-                                fill);
-      });
-      from = at(hole.right + 1, hole.bottom);
-    }
-    FillPixels(from, static_cast<std::size_t>(at(inside.right + 1, inside.bottom) - from), fill);
-    if (fill == border) return;
-    for (int y = inside.top; y < inside.bottom; ++y) {
-      *at(area.outline.right, y) = border;
-      *at(area.outline.left, y + 1) = border;
-    }
-    return;
-  }
-  const auto fillRows = [&](int left, int top, int right, int bottom) {
-    if (left > right || top > bottom) return;
-    const auto length = static_cast<std::size_t>(right - left + 1);
-    WithBlocks(length, [&]<int Blocks>() {
-      return FillRows<Blocks>(at(left, top), width, bottom - top + 1, length, fill);
-    });
-  };
-  if (hole.Empty()) return fillRows(inside.left, inside.top, inside.right, inside.bottom);
-  fillRows(inside.left, inside.top, inside.right, hole.top - 1);
-  fillRows(inside.left, hole.top, hole.left - 1, hole.bottom);
-  fillRows(hole.right + 1, hole.top, inside.right, hole.bottom);
-  fillRows(inside.left, hole.bottom + 1, inside.right, inside.bottom);
+  const auto length = static_cast<std::size_t>(box.right - box.left + 1);
+  std::uint8_t* const first =
+      frame.pixels.data() + static_cast<std::ptrdiff_t>(box.top) * frame.width + box.left;
+  WithBlocks(length, [&]<int Blocks>() {
+    return FillRows<Blocks>(first, frame.width, box.bottom - box.top + 1, length, fill);
+  });
 }
 
 // Goes on from a band of the area already filled, beside which lies the border colour or the

@@ -25,14 +25,12 @@ class FloodFiller {
   // The outline of the rectangle left..right x top..bottom (all on the screen) in the border
   // colour, then Fill from (x, y) strictly inside it: the same pixels, with outline and inside
   // written row by row in one pass. `insideFree`: the caller knows that no pixel inside has the
-  // border colour (a plain ground), so the rows are not looked at and are written in either
-  // order: from the bottom up where `upwards`.
+  // border colour (a plain ground), so the rows are not looked at.
   void FillRectangle(host::FrameBuffer& frame, int left, int top, int right, int bottom, int x,
-                     int y, std::uint8_t border, std::uint8_t fill, bool insideFree, bool upwards);
-  // Sets the pixels of `area` (its outline thin, on the screen and of colour `border`, as is the
-  // hole's) to `fill`: a fill whose area the caller knows.
-  void FillArea(host::FrameBuffer& frame, const kernel::FillArea& area, std::uint8_t border,
-                std::uint8_t fill);
+                     int y, std::uint8_t border, std::uint8_t fill, bool insideFree);
+  // Sets the pixels of `box` (on the screen) to `fill`, row by row: a fill whose area the caller
+  // knows.
+  void FillBox(host::FrameBuffer& frame, const PixelBox& box, std::uint8_t fill);
   // Something other than a fill has drawn on the frame. Until then the fills with the same
   // colours form a series whose areas stay marked done: a fill seeded inside one of them would
   // set it to what it holds, and is passed at once (pictures fill connected cells seed by seed).

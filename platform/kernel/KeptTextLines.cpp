@@ -36,7 +36,7 @@ bool KeptTextLines::Matches(const Line& line, const Style& style, std::ptrdiff_t
 }
 
 const KeptTextLines::Line* KeptTextLines::Find(const Style& style, std::ptrdiff_t pitch,
-                                               std::string_view text) const {
+                                               std::string_view text) {
   if (lines_.empty()) return nullptr;
   // A text is often drawn several times in a row (bold by offsets, or shadowed): the line
   // found last is compared first, without the hash.

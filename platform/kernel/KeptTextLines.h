@@ -57,7 +57,7 @@ class KeptTextLines {
   static constexpr std::size_t kScratchBytes = 64 * 1024;
 
   // The line kept for the text in this style and frame width, or null.
-  const Line* Find(const Style& style, std::ptrdiff_t pitch, std::string_view text) const;
+  const Line* Find(const Style& style, std::ptrdiff_t pitch, std::string_view text);
   const Word* Words(const Line& line) const { return words_.data() + line.first; }
   // A scratch frame of the box's size (width a multiple of kWordBytes), all 0, for the text drawn
   // in colour 1; null when the box is too large to keep.
@@ -73,7 +73,7 @@ class KeptTextLines {
   void DropAll();
 
   std::vector<Line> lines_;
-  mutable std::size_t lastFound_ = 0;  // the place of the line Find found last
+  std::size_t lastFound_ = 0;  // the place of the line Find found last
   std::vector<Word> words_;
   std::vector<char> texts_;
   host::FrameBuffer scratch_;

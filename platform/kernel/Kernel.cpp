@@ -121,7 +121,7 @@ int Kernel::RegisterBGIfont(std::span<const std::uint8_t> image) {
     return grInvalidFont;
   }
   const int number = font->Number();
-  fonts_[static_cast<std::size_t>(number)] = std::move(font);
+  SetFont(number, std::move(*font));
   return number;
 }
 
@@ -173,19 +173,17 @@ void Kernel::InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_vie
     std::copy(DefaultPalette16().begin(), DefaultPalette16().end(), frame.palette.begin());
   }
   knownFrame_.Uniform(0);
-  lastWrittenRow_ = size.height - 1;
   filler_.Prepare(size.width, size.height);
   if (columnMask_.size() < static_cast<std::size_t>(size.width)) {
     columnMask_.assign(static_cast<std::size_t>(size.width), 0);
   }
-  screen_.mode = host::VideoMode::Graphics;
-  if (!host_.ShowMode(screen_)) {
-    open_ = true;
-    return fail(grNotDetected);
-  }
-  open_ = true;
+  // The frame is the new mode's now, so is the state, even where the host cannot show it: a
+  // colour of the mode before would be drawn as another than the one the frame is told of.
   ResetState();
   if (TextProbe* probe = CurrentTextProbe()) probe->NewScreen(size.width, size.height);
+  screen_.mode = host::VideoMode::Graphics;
+  open_ = true;
+  if (!host_.ShowMode(screen_)) return fail(grNotDetected);
   result_ = grOk;
   driver = static_cast<std::int16_t>(kUserDriverBase + (chosen - drivers_.data()));
   mode = static_cast<std::int16_t>(chosenMode);
@@ -220,7 +218,6 @@ void Kernel::ClearDevice() {
   if (!knownFrame_.Blank()) {
     std::fill(screen_.graphics.pixels.begin(), screen_.graphics.pixels.end(), std::uint8_t{0});
     knownFrame_.Uniform(0);
-    lastWrittenRow_ = screen_.graphics.height - 1;
   }
   if (TextProbe* probe = CurrentTextProbe()) {
     probe->NewScreen(screen_.graphics.width, screen_.graphics.height);
@@ -286,26 +283,45 @@ void Kernel::Line(int x1, int y1, int x2, int y2) { DrawLine(x1, y1, x2, y2); }
 
 void Kernel::VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy) {
   if (lit <= 0 || groups <= 0) return;
-  const long long lastX =
-      static_cast<long long>(firstX) + static_cast<long long>(period) * (groups - 1) + (lit - 1);
-  if (state_.lineThickness == kThickWidth || period <= 0 || lastX > INT_MAX) {
-    for (int g = 0; g < groups; ++g) {
-      for (int j = 0; j < lit; ++j) {
-        MoveTo(firstX + period * g + j, y);
-        LineRel(0, dy);
-      }
-    }
-    return;
+  // The columns are one colour and one length, so only which columns are lit matters, not their
+  // order: the groups are taken left to right, and where they coincide (period 0) once.
+  long long left = firstX;
+  long long step = period;
+  long long count = groups;
+  const long long lastX = left + step * (count - 1) + (lit - 1);
+  if (step < 0) {
+    left += step * (count - 1);
+    step = -step;
+  } else if (step == 0) {
+    count = 1;
+    step = 1;
   }
-  const int endY = SaturatingAdd(y, dy);
+  const long long endY = SaturatingAdd(y, dy);
+  long long top = y;
+  long long bottom = endY;
+  long long width = lit;
+  if (state_.lineThickness == kThickWidth) {
+    // Thick columns widen sideways, a line of no height up and down.
+    if (endY == y) {
+      --top;
+      ++bottom;
+    } else {
+      --left;
+      width += 2;
+    }
+  }
+  // Rows beyond the screen's are held just outside it, so that they fit the raster's long.
+  const auto row = [](long long r) {
+    return static_cast<long>(std::clamp<long long>(r, -1, INT_MAX));
+  };
   Raster raster = DrawingRaster();
-  raster.ColumnGroups(firstX, lit, period, groups, y, endY, ColourByte(state_.colour), columnMask_);
-  MoveTo(static_cast<int>(lastX), endY);
+  raster.ColumnGroups(left, width, step, count, row(top), row(bottom), ColourByte(state_.colour),
+                      columnMask_);
+  MoveTo(static_cast<int>(std::clamp<long long>(lastX, INT_MIN, INT_MAX)), static_cast<int>(endY));
 }
 
 void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
   if (state_.lineThickness != kThickWidth) {
-    // The sides are of one colour, so their order does not matter: both columns in one pass.
     const std::uint8_t colour = ColourByte(state_.colour);
     const host::FrameBuffer& frame = screen_.graphics;
     const PixelBox box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -319,10 +335,7 @@ void Kernel::Rectangle(int x1, int y1, int x2, int y2) {
     } else {
       knownFrame_.Forget();
     }
-    Raster raster(screen_.graphics);
-    raster.HorizontalSpan(x1, x2, y2, colour);
-    raster.VerticalSpanPair(x1, x2, y1, y2, colour);
-    raster.HorizontalSpan(x1, x2, y1, colour);
+    Raster(screen_.graphics).Outline(x1, y1, x2, y2, colour);
     return;
   }
   DrawLine(x1, y1, x2, y1);
@@ -395,14 +408,12 @@ std::uint8_t Kernel::FillColourByte() const {
 void Kernel::FloodFill(int x, int y, int border) {
   const std::uint8_t borderByte = ColourByte(border);
   const std::uint8_t fill = FillColourByte();
-  if (knownFrame_.KeepsOutlines()) {
-    if (const std::optional<FillArea> area = knownFrame_.FillableArea(x, y, borderByte)) {
-      // The inside of the rectangles just drawn, on a plain ground: nothing to look at.
-      filler_.FillArea(screen_.graphics, *area, borderByte, fill);
-      knownFrame_.Drawn(area->outline);
-      knownFrame_.Painted(fill, area->outline);
-      return;
-    }
+  if (const std::optional<PixelBox> inside = knownFrame_.FillableArea(x, y, borderByte)) {
+    // The inside of the rectangle just drawn, on a plain ground: nothing to look at.
+    filler_.FillBox(screen_.graphics, *inside, fill);
+    knownFrame_.Drawn(*inside);
+    knownFrame_.Painted(fill, *inside);
+    return;
   }
   knownFrame_.Forget();
   knownFrame_.PaintedAnywhere(fill);
@@ -430,10 +441,8 @@ void Kernel::RectangleAndFill(int x1, int y1, int x2, int y2, int seedX, int see
   knownFrame_.Painted(borderByte, box);
   knownFrame_.Painted(fill, box);
   filler_.FrameChanged();
-  const bool upwards = std::abs(lastWrittenRow_ - box.bottom) < std::abs(lastWrittenRow_ - box.top);
   filler_.FillRectangle(screen_.graphics, box.left, box.top, box.right, box.bottom, seedX, seedY,
-                        borderByte, fill, insideFree, upwards);
-  if (insideFree) lastWrittenRow_ = upwards ? box.top : box.bottom;
+                        borderByte, fill, insideFree);
   const bool wholeScreen = box.left == 0 && box.top == 0 && box.right == frame.width - 1 &&
                            box.bottom == frame.height - 1;
   if (insideFree && wholeScreen && fill == borderByte) {
@@ -456,6 +465,12 @@ const StrokeFont* Kernel::FontForText(int font) {
                                                 : nullptr;
 }
 
+// What was kept of the glyphs of an image before is not this one's.
+void Kernel::SetFont(int number, StrokeFont font) {
+  fonts_[static_cast<std::size_t>(number)] = std::move(font);
+  textCaches_[static_cast<std::size_t>(number)].reset();
+}
+
 void Kernel::SetTextStyle(int font, int direction, int size) {
   state_.text.direction = direction == kVerticalText ? kVerticalText : kHorizontalText;
   state_.text.size = std::clamp(size, 0, 10);
@@ -471,7 +486,7 @@ void Kernel::SetTextStyle(int font, int direction, int size) {
   const std::string fileName = std::string(kFontFileNames[font]) + ".CHR";
   std::optional<StrokeFont> loaded = ReadFontFile(fileName);
   if (loaded && loaded->Number() == font) {
-    fonts_[static_cast<std::size_t>(font)] = std::move(loaded);
+    SetFont(font, std::move(*loaded));
     return;
   }
   Fail(grFontNotFound, fileName);
@@ -490,8 +505,14 @@ void Kernel::SetUserCharSize(int multX, int divX, int multY, int divY) {
 
 void Kernel::OutTextXY(int x, int y, std::string_view cp437) {
   Raster raster = DrawingRaster();
-  DrawText(raster, state_.text, FontForText(state_.text.font), x, y, cp437,
-           ColourByte(state_.colour), &bitmapTextLines_);
+  const StrokeFont* font = FontForText(state_.text.font);
+  TextCaches* caches = nullptr;
+  if (font) {
+    std::unique_ptr<TextCaches>& kept = textCaches_[static_cast<std::size_t>(font->Number())];
+    if (!kept) kept = std::make_unique<TextCaches>();
+    caches = kept.get();
+  }
+  DrawText(raster, state_.text, font, x, y, cp437, ColourByte(state_.colour), caches);
 }
 
 }  // namespace kernel

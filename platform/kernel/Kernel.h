@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,10 +15,10 @@
 #include "platform/kernel/DriverImage.h"
 #include "platform/kernel/FloodFill.h"
 #include "platform/kernel/GraphErrors.h"
-#include "platform/kernel/KeptTextLines.h"
 #include "platform/kernel/KnownFrame.h"
 #include "platform/kernel/Raster.h"
 #include "platform/kernel/StrokeFont.h"
+#include "platform/kernel/TextCaches.h"
 #include "platform/kernel/TextStyle.h"
 
 namespace kernel {
@@ -74,7 +75,8 @@ class Kernel {
   void Line(int x1, int y1, int x2, int y2);
   // The same as MoveTo (x, y), LineRel (0, dy) for x = firstX + period * g + j, g = 0 ..
   // groups - 1, j = 0 .. lit - 1, in that order: groups of `lit` columns every `period` pixels.
-  // Thin lines are drawn row by row, which is many times faster than column by column.
+  // The columns are counted without overflow (those beyond the int range lie off the screen) and
+  // the end position's x is held within it. Drawn row by row, in time bounded by the screen.
   void VerticalLineGroups(int firstX, int lit, int period, int groups, int y, int dy);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Circle(int x, int y, int radius);
@@ -124,23 +126,22 @@ class Kernel {
   void DrawLine(long x1, long y1, long x2, long y2);
   std::uint8_t FillColourByte() const;
   const StrokeFont* FontForText(int font);
+  void SetFont(int number, StrokeFont font);
   std::uint8_t ColourByte(int colour) const;
 
   host::Screen& screen_;
   host::Host& host_;
   std::vector<InstalledDriver> drivers_;
   std::array<std::optional<StrokeFont>, 11> fonts_;
-  // The whole texts of the 8 x 8 font drawn before (the stroked fonts keep their own).
-  KeptTextLines bitmapTextLines_;
+  // What text drawing keeps of each stroked font's glyphs and texts, made at its first text and
+  // dropped when its image is replaced.
+  std::array<std::unique_ptr<TextCaches>, 11> textCaches_;
   int result_ = grOk;
   std::string errorFileName_;
   bool open_ = false;
   // Blank since InitGraph or ClearDevice, so that the ClearDevice that follows InitGraph in most
   // pictures does not write the frame a second time; then what rectangles and fills drew.
   KnownFrame knownFrame_;
-  // The row a fill on a plain ground ended at, or the clear's last: the next one starts from
-  // the end of its rectangle nearer to it, whose rows are more likely still in the cache.
-  int lastWrittenRow_ = 0;
   DrawingState state_;
   FloodFiller filler_;
   std::vector<std::uint8_t> columnMask_;  // VerticalLineGroups' scratch row

@@ -109,33 +109,6 @@ void Raster::VerticalSpan(long x, long y1, long y2, std::uint8_t colour) {
   for (long n = bottom - top + 1; n > 0; --n, pixel += stride) *pixel = colour;
 }
 
-void Raster::VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t colour) {
-  const bool firstOn = x1 >= 0 && x1 < width_;
-  const bool secondOn = x2 >= 0 && x2 < width_;
-  if (!firstOn || !secondOn || x1 == x2) {
-    VerticalSpan(x1, y1, y2, colour);
-    return VerticalSpan(x2, y1, y2, colour);
-  }
-  const long top = std::max(0L, std::min(y1, y2));
-  const long bottom = std::min<long>(height_ - 1, std::max(y1, y2));
-  if (top > bottom) return;
-  // Down the rows, which stores faster than up them where x2 shares a cache line with x1 of the
-  // row below (the screen's outer columns); the top rows last, so that they are the freshest in
-  // the cache for a fill that follows.
-  constexpr long kTopRowsLast = 32;
-  const long head = std::min(kTopRowsLast, bottom - top + 1);
-  const std::size_t stride = Stride();
-  const std::ptrdiff_t apart = x2 - x1;
-  const auto setRows = [&](std::uint8_t* pixel, long rows) {
-    for (; rows > 0; --rows, pixel += stride) {
-      pixel[0] = colour;
-      pixel[apart] = colour;
-    }
-  };
-  setRows(Row(static_cast<int>(top + head)) + x1, bottom - top + 1 - head);
-  setRows(Row(static_cast<int>(top)) + x1, head);
-}
-
 void Raster::ColumnGroups(long long firstX, long long lit, long long period, long long groups,
                           long y1, long y2, std::uint8_t colour, std::span<std::uint8_t> mask) {
   if (lit <= 0 || groups <= 0 || period <= 0) return;
@@ -176,18 +149,15 @@ void Raster::ColumnGroups(long long firstX, long long lit, long long period, lon
     return;
   }
 
-  // Pixel x (left <= x <= right) is lit where (x - firstX) mod period < lit: every such x lies
-  // before the end of the last group. So one period of the mask is written and then copied,
-  // doubling, which is cheaper than setting group by group (a short burst's 16 to 62 groups
-  // cost more than blending its rows).
-  const auto periodBytes = static_cast<std::size_t>(std::min<long long>(period, count));
-  long long phase = (left - firstX) % period;
-  for (std::size_t i = 0; i < periodBytes; ++i) {
-    mask[i] = phase < lit ? 0xFF : 0;
-    if (++phase == period) phase = 0;
-  }
-  for (std::size_t filled = periodBytes; filled < count; filled *= 2) {
-    std::memcpy(mask.data() + filled, mask.data(), std::min(filled, count - filled));
+  // The mask of one row, group by group, then blended into every row.
+  std::memset(mask.data(), 0, count);
+  for (long long g = firstGroup; g < groups; ++g) {
+    const long long from = std::max(left, firstX + period * g);
+    const long long to = std::min(right, firstX + period * g + lit - 1);
+    if (from > right) break;
+    if (from <= to) {
+      std::memset(mask.data() + (from - left), 0xFF, static_cast<std::size_t>(to - from + 1));
+    }
   }
   BlendRows(start, rows, stride, mask.data(), count, colour);
 }

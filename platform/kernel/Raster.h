@@ -50,9 +50,14 @@ class Raster {
   void HorizontalSpan(long x1, long x2, long y, std::uint8_t colour);
   // Column x from y1 to y2 (either order), clipped.
   void VerticalSpan(long x, long y1, long y2, std::uint8_t colour);
-  // Columns x1 and x2 from y1 to y2 (either order), clipped, in one pass over the rows: the two
-  // sides of a rectangle.
-  void VerticalSpanPair(long x1, long x2, long y1, long y2, std::uint8_t colour);
+  // The thin outline of the rectangle with corners (x1, y1) and (x2, y2), clipped: the one
+  // writer of a rectangle's outline, for Rectangle and the fills that draw one.
+  void Outline(long x1, long y1, long x2, long y2, std::uint8_t colour) {
+    HorizontalSpan(x1, x2, y2, colour);
+    VerticalSpan(x1, y1, y2, colour);
+    VerticalSpan(x2, y1, y2, colour);
+    HorizontalSpan(x1, x2, y1, colour);
+  }
   // Columns x = firstX + period * g + j (g < groups, j < lit) from row y1 to y2 (either order),
   // clipped; period > 0. Drawn row by row: columns far apart pixel by pixel, closer ones
   // through `mask`, a scratch row of the screen's width.

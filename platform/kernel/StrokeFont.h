@@ -7,9 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/kernel/GlyphRunCache.h"
-#include "platform/kernel/KeptTextLines.h"
-
 namespace kernel {
 
 // A stroked font in the kernel's own font-image format, checked when it is made: glyphs of
@@ -63,10 +60,6 @@ class StrokeFont {
   // Empty for codes without a glyph (below 32 and 255), which advance like a blank.
   std::span<const Point> Glyph(std::uint8_t code) const;
   int Advance(std::uint8_t code) const { return glyphs_[code].advance; }  // in font units
-  // The pixels of glyphs drawn before, which text drawing keeps with the font they come from.
-  GlyphRunCache& RunCache() const { return runCache_; }
-  // The pixels of whole texts drawn before in this font.
-  KeptTextLines& TextLines() const { return textLines_; }
 
  private:
   int number_ = 0;
@@ -84,8 +77,6 @@ class StrokeFont {
     int advance = 0;
   };
   std::vector<GlyphEntry> glyphs_;  // codes 0..255
-  mutable GlyphRunCache runCache_;
-  mutable KeptTextLines textLines_;
 };
 
 }  // namespace kernel

@@ -7,6 +7,7 @@
 
 #include "platform/fonts/FontImages.h"
 #include "platform/kernel/GlyphRunCache.h"
+#include "platform/kernel/TextCaches.h"
 #include "platform/kernel/TextProbe.h"
 
 namespace kernel {
@@ -315,9 +316,8 @@ class FixedDivisor {
 // as runs, or kept as a mask but not wholly on the screen with its padded words.
 [[gnu::noinline]] void DrawGlyphSlowly(Raster& raster, const Placement& place,
                                        const StrokeScale& scale, const StrokeFont& font,
-                                       std::size_t slot, std::uint8_t code, long long origin,
-                                       std::uint8_t colour) {
-  GlyphRunCache& cache = font.RunCache();
+                                       GlyphRunCache& cache, std::size_t slot, std::uint8_t code,
+                                       long long origin, std::uint8_t colour) {
   GlyphRunCache::State state = cache.GlyphState(slot, code);
   if (state == GlyphRunCache::State::Unknown) {
     state = KeepGlyph(cache, slot, scale, font, place.turned, code);
@@ -372,10 +372,10 @@ class FixedDivisor {
 
 // Draws the text glyph by glyph at place.x, place.y.
 void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
-                const StrokeScale& scale, const Placement& place, std::size_t slot,
-                std::string_view text, std::uint8_t colour, TextProbe* probe) {
-  const GlyphRunCache::Glyph* const glyphs = font.RunCache().Glyphs(slot);
-  const std::uint8_t* const masks = font.RunCache().Masks();
+                const StrokeScale& scale, const Placement& place, GlyphRunCache& cache,
+                std::size_t slot, std::string_view text, std::uint8_t colour, TextProbe* probe) {
+  const GlyphRunCache::Glyph* const glyphs = cache.Glyphs(slot);
+  const std::uint8_t* const masks = cache.Masks();
   // Each glyph starts on a whole pixel, so a character draws the same pixels wherever it stands
   // in the line: the pen position in font units rounded to pixels, Along(pen) for pen >= 0.
   const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
@@ -406,7 +406,7 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
       BlendMask(pixels + static_cast<std::ptrdiff_t>(top * width + left), pitch,
                 masks + glyph.first, stride, glyph.height, ink);
     } else {
-      DrawGlyphSlowly(raster, place, scale, font, slot, code, origin, colour);
+      DrawGlyphSlowly(raster, place, scale, font, cache, slot, code, origin, colour);
     }
     if (probe) Report(*probe, place, scale, style, font, code, origin);
   }
@@ -416,10 +416,11 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
 // and keeps its words (KeptTextLines); a text with a glyph that is not kept or too large a box
 // is not kept.
 [[gnu::noinline]] void KeepLine(const TextStyle& style, const StrokeFont& font,
-                                const StrokeScale& scale, const Placement& place, std::size_t slot,
+                                const StrokeScale& scale, const Placement& place,
+                                TextCaches& caches, std::size_t slot,
                                 const KeptTextLines::Style& lineStyle, std::ptrdiff_t pitch,
                                 std::string_view text) {
-  const GlyphRunCache::Glyph* const glyphs = font.RunCache().Glyphs(slot);
+  const GlyphRunCache::Glyph* const glyphs = caches.glyphs.Glyphs(slot);
   const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
   const auto alongDen = static_cast<unsigned long long>(scale.alongDen);
   // The box of the glyphs' pixels relative to the text's start point.
@@ -443,7 +444,7 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
   const long long boxWidth = (box.right - box.left + kWord) / kWord * kWord;
   const long long boxHeight = box.bottom - box.top + 1;
   if (boxWidth > KeptTextLines::kMaxWidth || boxHeight > KeptTextLines::kMaxWidth) return;
-  KeptTextLines& lines = font.TextLines();
+  KeptTextLines& lines = caches.lines;
   host::FrameBuffer* scratch =
       lines.Scratch(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
   if (!scratch) return;
@@ -451,12 +452,13 @@ void DrawGlyphs(Raster& raster, const TextStyle& style, const StrokeFont& font,
   Placement inScratch = place;
   inScratch.x = -box.left;
   inScratch.y = -box.top;
-  DrawGlyphs(canvas, style, font, scale, inScratch, slot, text, 1, nullptr);
+  DrawGlyphs(canvas, style, font, scale, inScratch, caches.glyphs, slot, text, 1, nullptr);
   lines.Keep(lineStyle, pitch, text, static_cast<int>(box.left), static_cast<int>(box.top));
 }
 
+// Without caches, each glyph is stroked.
 void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& font, int x, int y,
-                    std::string_view text, std::uint8_t colour) {
+                    std::string_view text, std::uint8_t colour, TextCaches* caches) {
   const bool turned = style.direction == kVerticalText;
   const KeptTextLines::Style lineStyle{
       style.size == 0 ? std::array<int, 5>{0, style.multX, style.divX, style.multY, style.divY}
@@ -465,16 +467,29 @@ void DrawStrokeText(Raster& raster, const TextStyle& style, const StrokeFont& fo
   const std::ptrdiff_t pitch = raster.Width();
   TextProbe* const probe = CurrentTextProbe();
   const KeptTextLines::Line* const line =
-      probe ? nullptr : font.TextLines().Find(lineStyle, pitch, text);
-  if (line && WriteKeptLine(raster, font.TextLines(), *line, x, y, colour)) return;
+      probe || !caches ? nullptr : caches->lines.Find(lineStyle, pitch, text);
+  if (line && WriteKeptLine(raster, caches->lines, *line, x, y, colour)) return;
   const StrokeScale scale(style, font);
   const GlyphRunCache::Scale key{{scale.alongNum, scale.alongDen, scale.upNum, scale.upDen,
                                   scale.downNum, scale.downDen, scale.ascent},
                                  turned};
   const Placement place{x, y, turned, turned ? scale.Along(AdvanceUnits(font, text)) : 0};
-  const std::size_t slot = font.RunCache().SlotFor(key);
-  DrawGlyphs(raster, style, font, scale, place, slot, text, colour, probe);
-  if (!probe && !line) KeepLine(style, font, scale, place, slot, lineStyle, pitch, text);
+  if (!caches) {
+    const auto alongNum = static_cast<unsigned long long>(scale.alongNum);
+    const auto alongDen = static_cast<unsigned long long>(scale.alongDen);
+    unsigned long long pen = 0;
+    for (const char c : text) {
+      const auto code = static_cast<std::uint8_t>(c);
+      const auto origin = static_cast<long long>((2 * pen * alongNum + alongDen) / (2 * alongDen));
+      pen += static_cast<unsigned long long>(font.Advance(code));
+      DrawGlyph(raster, place, scale, font, code, origin, colour);
+      if (probe) Report(*probe, place, scale, style, font, code, origin);
+    }
+    return;
+  }
+  const std::size_t slot = caches->glyphs.SlotFor(key);
+  DrawGlyphs(raster, style, font, scale, place, caches->glyphs, slot, text, colour, probe);
+  if (!probe && !line) KeepLine(style, font, scale, place, *caches, slot, lineStyle, pitch, text);
 }
 
 // Draws one 8 x 8 glyph whose cell starts `start` pixels along the line.
@@ -516,7 +531,8 @@ void DrawBitmapGlyphs(Raster& raster, const TextStyle& style, int x, int y, std:
   // The unturned text covers pixels 0 to width - 1 along its line.
   const Placement place{x, y, turned, static_cast<long long>(text.size()) * cell - 1};
   // Size 1 across the screen: each cell row is one word written through its mask.
-  const bool wordRows = n == 1 && !turned && y >= 0 && y + kCellSize <= raster.Height();
+  const bool wordRows =
+      n == 1 && !turned && y >= 0 && static_cast<long long>(y) + kCellSize <= raster.Height();
   const auto cells = fonts::Bitmap8x8();
   const std::uint64_t ink = 0x0101010101010101ULL * colour;
   const std::ptrdiff_t pitch = raster.Width();  // a local: the byte stores may alias the raster
@@ -546,38 +562,6 @@ void DrawBitmapGlyphs(Raster& raster, const TextStyle& style, int x, int y, std:
   }
 }
 
-// The 8 x 8 font's texts are kept whole as the stroked fonts' are (`lines` null: not kept). A
-// text's pixels lie in its cells from its start point right (turned: down) and depend only on
-// its characters, its size and its direction.
-void DrawBitmapText(Raster& raster, const TextStyle& style, int x, int y, std::string_view text,
-                    std::uint8_t colour, KeptTextLines* lines) {
-  TextProbe* const probe = CurrentTextProbe();
-  if (!lines || probe) {
-    DrawBitmapGlyphs(raster, style, x, y, text, colour, probe);
-    return;
-  }
-  const int n = BitmapScale(style);
-  const bool turned = style.direction == kVerticalText;
-  const KeptTextLines::Style lineStyle{{n, 0, 0, 0, 0}, turned};
-  const std::ptrdiff_t pitch = raster.Width();
-  const KeptTextLines::Line* line = lines->Find(lineStyle, pitch, text);
-  if (line && WriteKeptLine(raster, *lines, *line, x, y, colour)) return;
-  DrawBitmapGlyphs(raster, style, x, y, text, colour, nullptr);
-  if (line || text.empty()) return;
-  constexpr long long kWord = KeptTextLines::kWordBytes;
-  const long long along = static_cast<long long>(text.size()) * kCellSize * n;
-  const long long across = kCellSize * n;
-  const long long boxWidth = ((turned ? across : along) + kWord - 1) / kWord * kWord;
-  const long long boxHeight = turned ? along : across;
-  if (boxWidth > KeptTextLines::kMaxWidth || boxHeight > KeptTextLines::kMaxWidth) return;
-  host::FrameBuffer* scratch =
-      lines->Scratch(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
-  if (!scratch) return;
-  Raster canvas(*scratch);
-  DrawBitmapGlyphs(canvas, style, 0, 0, text, 1, nullptr);
-  lines->Keep(lineStyle, pitch, text, 0, 0);
-}
-
 }  // namespace
 
 SizeFactor StrokeSizeFactor(int size) {
@@ -586,12 +570,13 @@ SizeFactor StrokeSizeFactor(int size) {
 }
 
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
-              std::string_view cp437, std::uint8_t colour, KeptTextLines* bitmapLines) {
+              std::string_view cp437, std::uint8_t colour, TextCaches* caches) {
   const std::string_view text = CutText(cp437);
+  if (TextProbe* probe = CurrentTextProbe()) probe->TextBegins(x, y, text);
   if (font) {
-    DrawStrokeText(raster, style, *font, x, y, text, colour);
+    DrawStrokeText(raster, style, *font, x, y, text, colour, caches);
   } else {
-    DrawBitmapText(raster, style, x, y, text, colour, bitmapLines);
+    DrawBitmapGlyphs(raster, style, x, y, text, colour, CurrentTextProbe());
   }
 }
 

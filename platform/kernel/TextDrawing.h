@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/kernel/KeptTextLines.h"
 #include "platform/kernel/Raster.h"
 #include "platform/kernel/StrokeFont.h"
+#include "platform/kernel/TextCaches.h"
 #include "platform/kernel/TextStyle.h"
 
 namespace kernel {
@@ -16,11 +16,11 @@ namespace kernel {
 // quarter turn counter-clockwise: it reads bottom to top and fills the area right of x and
 // below y, its first character at the bottom. `font` null means the 8 x 8 bitmap font 0
 // (size n: 8n x 8n cells; size 0 counts as 1). Codes below 32 and code 255 draw nothing and
-// advance like a blank. A stroked font keeps its glyphs and whole texts; `bitmapLines`, where
-// given, keeps the whole texts of font 0. Draws without allocating, but for the first text kept
-// in a store, which reserves its fixed memory (GlyphRunCache, KeptTextLines).
+// advance like a blank. `caches`, where given, are the stroked font's: its glyphs and whole
+// texts are drawn from what they keep (without them each glyph is stroked). Draws without
+// allocating, but for the first text kept in a store, which reserves its fixed memory.
 void DrawText(Raster& raster, const TextStyle& style, const StrokeFont* font, int x, int y,
-              std::string_view cp437, std::uint8_t colour, KeptTextLines* bitmapLines = nullptr);
+              std::string_view cp437, std::uint8_t colour, TextCaches* caches = nullptr);
 
 // The text's extent in pixels along its reading direction, and across it (top line to
 // descender line, 8n for font 0).

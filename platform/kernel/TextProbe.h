@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/host/Screen.h"
 #include "platform/kernel/TextStyle.h"
@@ -31,6 +32,8 @@ class TextProbe {
   // every side, all 0.
   virtual void NewScreen(int width, int height) = 0;
   virtual host::FrameBuffer& Canvas() = 0;
+  // A text is drawn at (x, y); the glyphs of its characters that have ink follow, in order.
+  virtual void TextBegins(int /*x*/, int /*y*/, std::string_view /*cp437*/) {}
   virtual void Glyph(const GlyphDrawn& glyph) = 0;
 };
 

@@ -17,7 +17,7 @@
 #include "platform/host/StopSignal.h"
 #include "platform/launcher/ListModes.h"
 #include "platform/launcher/NoDisplayHost.h"
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 namespace launcher {
 int RunProgram(std::span<const std::string> args, const ProgramInfo& info, const ProgramBody& body,

@@ -7,7 +7,7 @@
 
 #include "platform/export/Catalogue.h"
 #include "platform/kernel/DriverImage.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 
 namespace launcher {
 

@@ -3,9 +3,9 @@
 
 #include "platform/fonts/FontImages.h"
 #include "platform/host/DisplayHost.h"
-#include "platform/sdl/ModeWatcher.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/VideoDriverChoice.h"
+#include "platform/sdl/linux/ModeWatcher.h"
 
 namespace host {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/host/StopSignal.h"
-#include "platform/sdl/FreeFormatShowing.h"
+#include "platform/sdl/display/FreeFormatShowing.h"
 
 namespace sdl {
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/host/KeyQueue.h"
 #include "platform/host/Screen.h"
 #include "platform/host/TextScreenImage.h"
-#include "platform/sdl/KeyTranslator.h"
-#include "platform/sdl/PresentedScreen.h"
-#include "platform/sdl/Speaker.h"
-#include "platform/sdl/TextScreenPicture.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/audio/Speaker.h"
+#include "platform/sdl/display/Window.h"
+#include "platform/sdl/keys/KeyTranslator.h"
+#include "platform/sdl/present/PresentedScreen.h"
+#include "platform/sdl/present/TextScreenPicture.h"
 
 namespace sdl {
 

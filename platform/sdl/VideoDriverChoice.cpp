@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/CapturedStderr.h"
-#include "platform/sdl/NoDisplayReason.h"
-#include "platform/sdl/X11LateWakeups.h"
+#include "platform/sdl/linux/CapturedStderr.h"
+#include "platform/sdl/linux/NoDisplayReason.h"
+#include "platform/sdl/x11/X11LateWakeups.h"
 
 namespace sdl {
 namespace {

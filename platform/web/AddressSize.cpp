@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/host/HostOptions.h"
-#include "platform/launcher/run/ProgramRun.h"
+#include "platform/run/ProgramRun.h"
 
 namespace web {
 namespace {

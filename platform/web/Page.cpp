@@ -28,8 +28,21 @@ EM_ASYNC_JS(void, tarvo_sleep, (int ms), {
 EM_ASYNC_JS(void, tarvo_yield, (), {
   await new Promise(resolve => Module.tarvoPage.yieldOnce(resolve));
 });
+EM_JS(void, tarvo_note_key, (int code), { Module.tarvoPage.noteKey(code); });
 EM_ASYNC_JS(void, tarvo_wait_for_key, (), {
   await new Promise(resolve => { Module.tarvoPage.keyWaiter = resolve; });
+});
+EM_ASYNC_JS(void, tarvo_sleep_or_key, (int ms), {
+  await new Promise(resolve => {
+    const timer = setTimeout(() => {
+      Module.tarvoPage.keyWaiter = null;
+      resolve();
+    }, ms);
+    Module.tarvoPage.keyWaiter = () => {
+      clearTimeout(timer);
+      resolve();
+    };
+  });
 });
 EM_JS(void, tarvo_wake_key_waiter, (), {
   const wake = Module.tarvoPage.keyWaiter;
@@ -58,7 +71,9 @@ void NoteWaitingForKey(bool waiting, bool painted) {
 }
 void Sleep(int ms) { tarvo_sleep(ms); }
 void Yield() { tarvo_yield(); }
+void NoteKey(int code) { tarvo_note_key(code); }
 void WaitForKey() { tarvo_wait_for_key(); }
+void SleepOrKey(int ms) { tarvo_sleep_or_key(ms); }
 void WakeKeyWaiter() { tarvo_wake_key_waiter(); }
 
 }  // namespace web::page

@@ -24,6 +24,9 @@ void Sound(int hz);
 void Echo(std::string_view utf8);
 // Whether the program now waits for a key with its picture painted, for the page's tests.
 void NoteWaitingForKey(bool waiting, bool painted);
+// A key from the keyboard, by the code byte the program compares: the page follows where the
+// program's keys lead, to know its next and previous picture.
+void NoteKey(int code);
 
 // Waits `ms` milliseconds, giving the browser the time.
 void Sleep(int ms);
@@ -31,6 +34,8 @@ void Sleep(int ms);
 void Yield();
 // Waits until WakeKeyWaiter is called.
 void WaitForKey();
+// Waits `ms` milliseconds, or until WakeKeyWaiter is called if that comes first.
+void SleepOrKey(int ms);
 void WakeKeyWaiter();
 
 }  // namespace web::page

@@ -32,9 +32,9 @@ class FreeFormatPictures : public ::testing::TestWithParam<Panel> {
   // X and Y of the pictures: the last column and row.
   int X() const { return GetParam().width - 1; }
   int Y() const { return GetParam().height - 1; }
-  // Whether the caption's colour is in the box where ResolutionCaption writes (10, X div 64).
+  // Whether the caption's colour is in the top left corner, where ResolutionCaption writes.
   bool CaptionIn(int colour) const {
-    for (int y = X() / 64; y < X() / 64 + 40; ++y) {
+    for (int y = 0; y < 100; ++y) {
       for (int x = 10; x < 400; ++x) {
         if (Pixel(x, y) == colour) return true;
       }
@@ -138,6 +138,29 @@ TEST_P(FreeFormatPictures, TheRasterCardKeepsItsCoordinatesAndItsCircleIsRound) 
   EXPECT_NE(Pixel(640, 511 - 474), 15);
   EXPECT_EQ(Pixel(639 + 473, 511), 15);
   EXPECT_NE(Pixel(639 + 474, 511), 15);
+}
+
+// svga 20: every card in mode 20. What a card draws past its own edges (the grid lines at
+// x = 320 and 1349 and y = 480, 1024 and 1092, the circles of the low cards) a screen of its
+// size would cut off; on the panel it is not there either.
+TEST_P(FreeFormatPictures, EveryRasterCardLeavesThePanelBlackBesideAndBelowIt) {
+  const struct {
+    const char* key;
+    int width, height;
+  } cards[] = {{"F3", 320, 200}, {"F4", 640, 200},  {"F5", 640, 350},  {"F6", 640, 480},
+               {"F7", 800, 600}, {"F8", 1024, 768}, {"F9", 1280, 1024}};
+  const std::string size =
+      "--size=" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+  for (const auto& card : cards) {
+    run_ = RunSvga({size, std::string("--keys=") + card.key, "20"});
+    ASSERT_EQ(run_.exitCode, 0) << run_.stdoutText;
+    EXPECT_EQ(Pixel(card.width - 1, card.height / 2), 15) << card.key << ": the card's frame";
+    long beyond = 0;
+    for (int y = 0; y <= Y(); ++y) {
+      for (int x = y < card.height ? card.width : 0; x <= X(); ++x) beyond += Pixel(x, y) != 0;
+    }
+    EXPECT_EQ(beyond, 0) << card.key << ": pixels right of or below the card";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, FreeFormatPictures,

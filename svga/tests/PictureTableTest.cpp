@@ -1,5 +1,8 @@
 // Every key of the key table with a screen of its own, and every raster and colour picture the
 // arrow keys step through: typed headless, the key draws that picture, and the export lists it.
+// The key loop and the export dispatch from these same tables, so the test holds by
+// construction except for each key's name against its byte and the arrows' order; which keys
+// and pictures there must be is the export's key oracle's part (ProgramExportsTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 #include "svga/Svga.h"
 
 namespace svga {

@@ -12,14 +12,18 @@ namespace {
 struct BandCase {
   std::int16_t mode;
   int bandRows;
+  host::PictureSize freeFormat = host::kDefaultFreeFormatSize;  // mode 20's size
 };
-void PrintTo(const BandCase& c, std::ostream* out) { *out << "mode " << c.mode; }
+void PrintTo(const BandCase& c, std::ostream* out) {
+  *out << "mode " << c.mode << " " << c.freeFormat.width << "x" << c.freeFormat.height;
+}
 
 class RunningLinesTest : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(RunningLinesTest, AWhiteBandOfFixedHeightRunsUntilAKeyWaits) {
   host::Screen screen;
   host::testing::FakeHost host;
+  host.freeFormat = GetParam().freeFormat;
   kernel::Kernel kernel{screen, host};
   console::ConsoleSetup setup;
   setup.script.steps.push_back({500'000, {{"a", {'a'}}}});  // typed half a second in
@@ -35,8 +39,12 @@ TEST_P(RunningLinesTest, AWhiteBandOfFixedHeightRunsUntilAKeyWaits) {
   EXPECT_EQ(console.ReadKeyByte(), 'a') << "the key is left waiting";
 }
 
+// X div 5 - X div 8 rows; on wide, low panels, where both rows would start below the band's
+// way, at most half of it: (Y - 16) / 2.
 INSTANTIATE_TEST_SUITE_P(Widths, RunningLinesTest,
-                         ::testing::Values(BandCase{1, 24}, BandCase{4, 48}, BandCase{5, 60}));
+                         ::testing::Values(BandCase{1, 24}, BandCase{4, 48}, BandCase{5, 60},
+                                           BandCase{20, 91, {1920, 200}},
+                                           BandCase{20, 91, {7680, 200}}));
 
 }  // namespace
 }  // namespace svga

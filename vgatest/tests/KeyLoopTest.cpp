@@ -5,7 +5,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "vgatest/PictureTable.h"
 #include "vgatest/tests/VgaTestRun.h"
 
 namespace vgatest::testing {
@@ -31,6 +33,21 @@ constexpr KeyRow kKeyRows[] = {
     {"Alt+E", "Ctrl+R", 0, 0},    {"Alt+H", "#", 0, 0},       {"Alt+M", "2", 640, 480},
     {"Space", "Alt+D", 640, 480},
 };
+
+// kKeyRows is an oracle, written by hand: a key added to or removed from the picture table fails
+// here, by its name, until the oracle says so too. Esc ends the program and is tested apart.
+TEST(KeyTable, HoldsTheKeysOfTheOracle) {
+  std::set<std::string_view> oracle = {"Esc"};
+  for (const KeyRow& row : kKeyRows) oracle.insert(row.key);
+  std::set<std::string_view> table;
+  for (const PictureRow& row : kPictureTable) table.insert(row.key);
+  for (const std::string_view key : table) {
+    EXPECT_TRUE(oracle.contains(key)) << key << " is in the picture table, not in kKeyRows";
+  }
+  for (const std::string_view key : oracle) {
+    EXPECT_TRUE(table.contains(key)) << key << " is in kKeyRows, not in the picture table";
+  }
+}
 
 std::string ScreenKey(const host::Screen& screen) {
   if (screen.mode == host::VideoMode::Text) {

@@ -3,23 +3,27 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "platform/host/testing/SameByteKeys.h"
+#include "vgatest/PictureTable.h"
 
 namespace vgatest::testing {
 
-// Every key of the key table but Esc, in both forms: the key itself and the other key that
-// gives the same code byte.
-inline const std::vector<std::string_view>& PictureKeyTokens() {
-  static const std::vector<std::string_view> tokens = {
-      "F1",     ";",      "F2",      "<",      "F3",     "=",      "F4",     ">",      "F5",
-      "?",      "F6",     "@",       "F7",     "A",      "F8",     "B",      "F9",     "C",
-      "F10",    "D",      "Alt+F1",  "h",      "Alt+F2", "i",      "Alt+F3", "j",      "Alt+F4",
-      "k",      "Alt+F5", "l",       "Alt+F6", "m",      "Alt+F7", "n",      "Alt+F8", "o",
-      "Alt+F9", "p",      "Alt+F10", "q",      "Alt+1",  "x",      "Alt+2",  "y",      "Alt+3",
-      "z",      "Alt+4",  "{",       "Alt+5",  "|",      "Alt+6",  "}",      "Alt+B",  "0",
-      "Alt+E",  "Ctrl+R", "Alt+H",   "#",      "Alt+M",  "2",      "Space",  "Alt+D",
-  };
+// Every key of the picture table but Esc, in both forms: the key itself and the other keys
+// that give the same code byte.
+inline const std::vector<std::string>& PictureKeyTokens() {
+  static const std::vector<std::string> tokens = [] {
+    std::vector<std::string> all;
+    for (const PictureRow& row : kPictureTable) {
+      if (row.code == host::keys::kEsc) continue;
+      all.emplace_back(row.key);
+      for (std::string& other : host::testing::OtherKeysOfByte(row.code, row.key)) {
+        all.push_back(std::move(other));
+      }
+    }
+    return all;
+  }();
   return tokens;
 }
 
@@ -27,7 +31,7 @@ inline const std::vector<std::string_view>& PictureKeyTokens() {
 // run for a while, and Esc at the end.
 inline std::string RandomKeyScript(int keys, std::uint32_t seed) {
   std::mt19937 random(seed);
-  const std::vector<std::string_view>& tokens = PictureKeyTokens();
+  const std::vector<std::string>& tokens = PictureKeyTokens();
   std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
   std::uniform_int_distribution<int> pause(0, 400);
   std::uniform_int_distribution<int> chance(0, 9);

@@ -1,5 +1,9 @@
 // Every row of the picture table: its key typed headless draws its picture, in the row's mode,
-// and the export lists it under the row's key and name.
+// and the export lists it under the row's key and name. The key loop and the export dispatch
+// from this same table, so "draws its picture" and "lists it" hold by construction: what this
+// test adds is that the key's name gives the row's byte, and the screen and size against the
+// driver's mode. Which keys the table must hold is the oracles' part: kKeyRows in KeyLoopTest
+// and the export's key oracle in ProgramExportsTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +41,7 @@ TEST(PictureTable, EveryRowsKeyDrawsItsPictureAndTheExportListsIt) {
       const launcher::RunResult drawn = DrawDirectly(row, build);
       EXPECT_EQ(typed.exitCode, drawn.exitCode);
       EXPECT_TRUE(SameScreen(typed.screen, drawn.screen)) << "the key draws another picture";
-      if (row.shows == kTextScreen) {
+      if (row.shows == ScreenKind::Text) {
         EXPECT_EQ(typed.screen.mode, host::VideoMode::Text);
       } else {
         const kernel::ModeEntry& mode =

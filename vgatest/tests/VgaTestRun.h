@@ -8,7 +8,7 @@
 #include "platform/host/Screen.h"
 #include "platform/host/testing/SameScreen.h"
 #include "platform/kernel/Kernel.h"
-#include "platform/launcher/run/HeadlessRun.h"
+#include "platform/run/HeadlessRun.h"
 #include "vgatest/BuildTexts.h"
 
 namespace vgatest::testing {

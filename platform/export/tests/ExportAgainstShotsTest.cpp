@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 #include "platform/export/PictureForm.h"
 #include "platform/export/tests/ProgramExports.h"
@@ -17,13 +18,6 @@ using host::testing::PngFile;
 using host::testing::ReadPngFile;
 using host::testing::ReadTextFile;
 using host::testing::TempFolder;
-
-const ExportedPicture* Find(const ProgramExport& exported, const std::string& file) {
-  for (const ExportedPicture& picture : exported.pictures) {
-    if (picture.file == file) return &picture;
-  }
-  return nullptr;
-}
 
 int KeyCount(const std::string& keys) {
   std::string error;
@@ -57,26 +51,26 @@ void ExpectSamePng(const std::filesystem::path& exported, const std::filesystem:
 struct ShotCase {
   const Program& (*program)();
   std::vector<std::string> words;
-  std::string file;
+  std::string name;    // PictureName
   bool programGoesOn;  // whether a key after the script still finds the picture
 };
 
 TEST(ExportAgainstShots, EachPictureIsTheShotOfItsKeys) {
   const std::vector<ShotCase> cases = {
-      {Vgatest, {}, "00-start-start-picture-with-logo-640x480.png", true},
-      {Vgatest, {}, "13-alt-f3-combi-640x480.png", true},
-      {Vgatest, {}, "03-f3-brightness-after-120-passes-320x200.png", true},
-      {Vgatest, {}, "27-alt-b-running-bar-after-0-passes-640x480.png", true},
-      {Vgatest, {}, "27-alt-b-running-bar-after-240-passes-640x480.png", true},
-      {Vgatest, {}, "28-alt-e-letters-e-720x400.png", true},
-      {Vgatest, {}, "33-f6-2-white-80-640x480.png", true},
-      {Svga, {"4", "5", "6", "7"}, "07-f7-raster-800x600.png", true},
-      {Svga, {"4", "5", "6", "7"}, "15-right-3-colour-bars-1024x768.png", true},
-      {Svga, {"4", "5", "6", "7"}, "14-right-2-running-lines-after-120-passes-640x350.png", true},
-      {Svga, {"4", "5", "6", "7"}, "14-right-2-running-lines-after-240-passes-1280x1024.png", true},
-      {Svga, {"4", "5", "6", "7"}, "23-esc-closing-text-720x400.png", false},
-      {Huepix, {"1", "2", "3", "4", "5", "6", "6"}, "08-f8-colour-chart-1280x1024.png", true},
-      {Huepix, {"1", "2", "3", "4", "5", "6", "6"}, "14-f2-up-4-mode-list-5-320x200.png", true},
+      {Vgatest, {}, "start-start-picture-with-logo-640x480", true},
+      {Vgatest, {}, "alt-f3-combi-640x480", true},
+      {Vgatest, {}, "f3-brightness-after-120-passes-320x200", true},
+      {Vgatest, {}, "alt-b-running-bar-after-0-passes-640x480", true},
+      {Vgatest, {}, "alt-b-running-bar-after-240-passes-640x480", true},
+      {Vgatest, {}, "alt-e-letters-e-720x400", true},
+      {Vgatest, {}, "f6-2-white-80-640x480", true},
+      {Svga, {"4", "5", "6", "7"}, "f7-raster-800x600", true},
+      {Svga, {"4", "5", "6", "7"}, "right-3-colour-bars-1024x768", true},
+      {Svga, {"4", "5", "6", "7"}, "right-2-running-lines-after-120-passes-640x350", true},
+      {Svga, {"4", "5", "6", "7"}, "right-2-running-lines-after-240-passes-1280x1024", true},
+      {Svga, {"4", "5", "6", "7"}, "esc-closing-text-720x400", false},
+      {Huepix, {"1", "2", "3", "4", "5", "6", "6"}, "f8-colour-chart-1280x1024", true},
+      {Huepix, {"1", "2", "3", "4", "5", "6", "6"}, "f2-up-4-mode-list-5-320x200", true},
   };
   const TempFolder folder;
   std::map<std::string, ProgramExport> exports;
@@ -85,16 +79,16 @@ TEST(ExportAgainstShots, EachPictureIsTheShotOfItsKeys) {
     const Program& program = c.program();
     const std::string name(program.info.name);
     if (!exports.contains(name)) exports[name] = ExportInto(program, folder.Path(), c.words);
-    const ExportedPicture* picture = Find(exports[name], c.file);
-    ASSERT_NE(picture, nullptr) << c.file;
-    const std::filesystem::path exported = folder.Path() / name / c.file;
+    const ExportedPicture* picture = FindPicture(exports[name], c.name);
+    ASSERT_NE(picture, nullptr) << c.name;
+    const std::filesystem::path exported = folder.Path() / name / picture->file;
     const std::filesystem::path txt = std::filesystem::path(exported).replace_extension(".txt");
 
     const std::filesystem::path same = folder / ("shots" + std::to_string(++shotRun));
     Shoot(program, c.words, picture->planned.keys, same);
     ExpectSamePng(exported, same / "end.png");
     if (picture->planned.kind == ScreenKind::Text) {
-      EXPECT_EQ(ReadTextFile(txt), ReadTextFile(same / "end.txt")) << c.file;
+      EXPECT_EQ(ReadTextFile(txt), ReadTextFile(same / "end.txt")) << c.name;
     }
     if (!c.programGoesOn) continue;
     // The key after the script is typed at the moment the export's run ended.
@@ -111,12 +105,15 @@ TEST(ExportAgainstShots, RgbScaledAndStretchedFormsSpreadTheIndexedPixels) {
   const TempFolder plain;
   const TempFolder rgbScaled;
   const TempFolder stretched;
-  ExportInto(Vgatest(), plain.Path(), {});
+  const ProgramExport exported = ExportInto(Vgatest(), plain.Path(), {});
   ExportInto(Vgatest(), rgbScaled.Path(), {"--export-rgb", "--scale=2"});
   ExportInto(Vgatest(), stretched.Path(), {"--aspect=4:3"});
 
-  for (const std::string file : {"25-alt-5-test-card-640x350.png", "23-alt-3-test-card-320x200.png",
-                                 "29-alt-h-letters-h-720x400.png"}) {
+  for (const std::string_view name :
+       {"alt-5-test-card-640x350", "alt-3-test-card-320x200", "alt-h-letters-h-720x400"}) {
+    const ExportedPicture* picture = FindPicture(exported, name);
+    ASSERT_NE(picture, nullptr) << name;
+    const std::string& file = picture->file;
     const std::optional<PngFile> source = ReadPngFile(plain / "vgatest" / file);
     const std::optional<PngFile> rgb = ReadPngFile(rgbScaled / "vgatest" / file);
     const std::optional<PngFile> wide = ReadPngFile(stretched / "vgatest" / file);
@@ -156,6 +153,23 @@ TEST(ExportAgainstShots, RgbScaledAndStretchedFormsSpreadTheIndexedPixels) {
     }
     EXPECT_EQ(sourceRow, source->height - 1);
   }
+}
+
+// The free-format mode's pixels are square: --aspect stretches the 320 x 200 chart of slot 1 and
+// leaves the 1920 x 1080 one of slot 2 (mode 26) as it is, in the file and in the manifest.
+TEST(ExportAgainstShots, AspectLeavesTheFreeFormatPicturesAsTheyAre) {
+  const TempFolder folder;
+  const ProgramExport exported =
+      ExportInto(Huepix(), folder.Path(), {"--size=1920x1080", "--aspect=4:3", "1", "26"});
+  std::map<std::string, ImageSize> written;
+  for (const ExportedPicture& picture : exported.pictures) written[picture.file] = picture.written;
+  EXPECT_EQ(written["03-f3-colour-chart-320x200.png"], (ImageSize{320, 240}));
+  EXPECT_EQ(written["04-f4-colour-chart-1920x1080.png"], (ImageSize{1920, 1080}));
+  const std::optional<PngFile> chart =
+      ReadPngFile(folder / "huepix" / "04-f4-colour-chart-1920x1080.png");
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->width, 1920);
+  EXPECT_EQ(chart->height, 1080);
 }
 
 }  // namespace

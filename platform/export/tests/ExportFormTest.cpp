@@ -71,6 +71,7 @@ TEST(ExportForm, PlanNumbersFilesInCatalogueOrderAndSplitsRunningPicturesIntoSti
   EXPECT_EQ(plan[2].keys, "F3 Right Right wait=602");
   EXPECT_EQ(FileStem(plan[0], 100), "00-start-menu-320x200");  // 00 to 99
   EXPECT_EQ(FileStem(plan[0], 101), "000-start-menu-320x200");
+  EXPECT_EQ(PictureName(plan[1]), "right-2-running-lines-after-0-passes-320x200");  // no index
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "huepix/HuePix.h"
@@ -55,6 +56,15 @@ inline LauncherRun Launch(const Program& program, const std::vector<std::string>
   std::ostringstream err;
   const int code = launcher::RunProgram(args, program.info, program.body, out, err);
   return {code, out.str(), err.str()};
+}
+
+// The picture of the export with this name (PictureName, without the catalogue index), or
+// nullptr: what a test looks for, so that inserting a picture changes no other test's names.
+inline const ExportedPicture* FindPicture(const ProgramExport& exported, std::string_view name) {
+  for (const ExportedPicture& picture : exported.pictures) {
+    if (PictureName(picture.planned) == name) return &picture;
+  }
+  return nullptr;
 }
 
 // Exports quietly into `folder` and returns what the program's manifest says.

@@ -212,7 +212,7 @@ TEST(ExportOnWorkers, AFileThatCannotBeWrittenStopsTheExportWithWhatWasWrittenLi
   ASSERT_EQ(ExportOn(1, Huepix(), {"1", "2"}, first.Path()).exitCode, 0);
   const std::vector<std::string> all = ListedFiles(first / "huepix");
   ASSERT_GT(all.size(), 6U);
-  const std::string blocked = all[3];
+  const std::string& blocked = all[3];
   for (const int workers : {1, 4}) {
     SCOPED_TRACE(workers);
     const TempFolder folder;

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/DefaultPalettes.h"
 #include "platform/kernel/tests/KernelFixture.h"
+#include "platform/kernel/tests/ReferenceDrawing.h"
 
 namespace kernel::testing {
 namespace {
@@ -106,29 +107,65 @@ TEST_F(Drawing, AThickRectangleSetsAllFourOuterCorners) {
   EXPECT_EQ(kernel.GetPixel(38, 378), 0);
 }
 
-TEST_F(Drawing, ExtremeCoordinatesAreClippedWithoutStrayWrites) {
+// Far off the screen and across every edge, in both major directions and both ways along each,
+// thin and thick: after each call the frame holds exactly the reference's pixels, so that a
+// stray pixel that stays inside the frame (a step past the edge wraps into the next row) shows.
+TEST_F(Drawing, ExtremeCoordinatesDrawExactlyThePixelsOnTheScreen) {
   Open640x480();
-  const int extremes[] = {-32768, -1000, -1, 0, 639, 640, 32767, INT_MIN, INT_MAX};
-  for (int a : extremes) {
-    for (int b : extremes) {
-      kernel.Line(a, b, b, a);
-      kernel.Line(a, 10, b, 470);
-      kernel.Rectangle(a, b, -(a / 2), b / 3);
-      kernel.PutPixel(a, b, 3);
-      kernel.Circle(a, b, 30000);
-      kernel.FloodFill(a, b, 15);
-      kernel.MoveTo(a, b);
-      kernel.LineRel(b, a);
+  ReferenceDrawing reference;
+  reference.Open(640, 480, 16);
+  const auto check = [&](const char* what, int a, int b, int c, int d) {
+    ASSERT_TRUE(kernel.Frame().pixels == reference.Pixels())
+        << what << " (" << a << ", " << b << ", " << c << ", " << d << ")";
+    kernel.ClearDevice();
+    reference.ClearDevice();
+  };
+  const int extremes[] = {INT_MIN, -32768, -1000, -1,  0,     1,      320,
+                          638,     639,    640,   641, 32767, INT_MAX};
+  // Points inside near each corner and in the middle, to lines from and to every far point.
+  const std::pair<int, int> inside[] = {{2, 3}, {637, 4}, {5, 476}, {636, 478}, {320, 240}};
+  for (const int thickness : {kNormalWidth, kThickWidth}) {
+    kernel.SetLineStyle(kSolidLine, 0xFFFF, thickness);
+    reference.SetLineStyle(thickness);
+    for (const int a : extremes) {
+      for (const int b : extremes) {
+        for (const auto& [x, y] : inside) {
+          kernel.Line(a, b, x, y);
+          reference.Line(a, b, x, y);
+          check("Line", a, b, x, y);
+          kernel.Line(x, y, a, b);
+          reference.Line(x, y, a, b);
+          check("Line", x, y, a, b);
+        }
+        kernel.Line(a, b, b, a);
+        reference.Line(a, b, b, a);
+        check("Line", a, b, b, a);
+        kernel.Rectangle(a, b, -(a / 2), b / 3);
+        reference.Rectangle(a, b, -(a / 2), b / 3);
+        check("Rectangle", a, b, -(a / 2), b / 3);
+        kernel.MoveTo(a, b);
+        kernel.LineRel(b, a);
+        reference.MoveTo(a, b);
+        reference.LineRel(b, a);
+        check("MoveTo, LineRel", a, b, b, a);
+        kernel.PutPixel(a, b, 3);
+        reference.PutPixel(a, b, 3);
+        check("PutPixel", a, b, 3, 0);
+        // A fill seeded far off changes nothing; one inside a far rectangle fills its part.
+        kernel.Rectangle(a, b, 320, 240);
+        reference.Rectangle(a, b, 320, 240);
+        for (const auto& [x, y] : {std::pair{a, b}, std::pair{(a / 2) + 160, (b / 2) + 120}}) {
+          kernel.FloodFill(x, y, 15);
+          reference.FloodFill(x, y, 15);
+        }
+        check("Rectangle then FloodFill", a, b, 320, 240);
+      }
     }
   }
-  kernel.ClearDevice();
-  kernel.Line(-32768, 10, 32767, 10);
-  for (int x = 0; x < 640; ++x) ASSERT_EQ(kernel.GetPixel(x, 10), 15);
-  EXPECT_EQ(CountColour(15), 640);
-  kernel.ClearDevice();
-  kernel.Line(-32768, -32768, 32767, 32767);  // the diagonal through the screen
-  for (int i = 0; i < 480; ++i) ASSERT_EQ(kernel.GetPixel(i, i), 15);
-  EXPECT_EQ(CountColour(15), 480);
+  // A circle far off or huge writes nothing outside the frame (the sanitizer build looks).
+  for (const int a : extremes) {
+    for (const int b : extremes) kernel.Circle(a, b, b < 0 ? 30000 : b);
+  }
 }
 
 // Every pixel of a closed thin outline has exactly two 8-neighbours on it.
@@ -299,16 +336,33 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
   // across the left edge and a period longer than the row left on the screen. The last three
   // are lines far apart, set pixel by pixel: a grid, and groups across the left and the right edge.
   const Case cases[] = {
-      {1, 5, 10, 21, 0, 479, kNormalWidth},      {511, 1, 2, 65, 0, 479, kNormalWidth},
-      {-30, 3, 7, 200, 400, 200, kNormalWidth},  {600, 4, 9, 30, -50, 90, kNormalWidth},
-      {20, 9, 4, 12, 300, -120, kNormalWidth},   {5, 2, 6, 10, 100, 0, kNormalWidth},
-      {-900, 2, 3, 5, 10, 10, kNormalWidth},     {700, 1, 1, 5, 10, 10, kNormalWidth},
-      {10, 3, 8, 6, 50, 60, kThickWidth},        {100, 2, 3, 4, 10, 20, kNormalWidth},
-      {200, 3, 5, 4, 30, -20, kNormalWidth},     {300, 5, 7, 5, 5, 40, kNormalWidth},
-      {-10, 24, 50, 13, 60, 30, kNormalWidth},   {600, 20, 100, 3, 0, 50, kNormalWidth},
-      {639, 1, 36, 1, 479, 0, kNormalWidth},     {3, 0, 8, 6, 50, 60, kNormalWidth},
-      {3, 2, 8, 0, 50, 60, kNormalWidth},        {32, 1, 36, 17, 1, 478, kNormalWidth},
-      {-46, 2, 45, 20, 470, -500, kNormalWidth}, {39, 2, 40, 16, 200, 400, kNormalWidth},
+      {1, 5, 10, 21, 0, 479, kNormalWidth},
+      {511, 1, 2, 65, 0, 479, kNormalWidth},
+      {-30, 3, 7, 200, 400, 200, kNormalWidth},
+      {600, 4, 9, 30, -50, 90, kNormalWidth},
+      {20, 9, 4, 12, 300, -120, kNormalWidth},
+      {5, 2, 6, 10, 100, 0, kNormalWidth},
+      {-900, 2, 3, 5, 10, 10, kNormalWidth},
+      {700, 1, 1, 5, 10, 10, kNormalWidth},
+      {10, 3, 8, 6, 50, 60, kThickWidth},
+      {100, 2, 3, 4, 10, 20, kNormalWidth},
+      {200, 3, 5, 4, 30, -20, kNormalWidth},
+      {300, 5, 7, 5, 5, 40, kNormalWidth},
+      {-10, 24, 50, 13, 60, 30, kNormalWidth},
+      {600, 20, 100, 3, 0, 50, kNormalWidth},
+      {639, 1, 36, 1, 479, 0, kNormalWidth},
+      {3, 0, 8, 6, 50, 60, kNormalWidth},
+      {3, 2, 8, 0, 50, 60, kNormalWidth},
+      {32, 1, 36, 17, 1, 478, kNormalWidth},
+      {-46, 2, 45, 20, 470, -500, kNormalWidth},
+      {39, 2, 40, 16, 200, 400, kNormalWidth},
+      // Groups leftwards, on one place, overlapping; thick across an edge and of no height.
+      {300, 3, -7, 10, 20, 100, kNormalWidth},
+      {300, 3, 0, 5, 20, 100, kThickWidth},
+      {100, 4, 3, 8, 10, 30, kThickWidth},
+      {-1, 1, 641, 2, 0, 479, kThickWidth},
+      {100, 2, 5, 8, 240, 0, kThickWidth},
+      {200, 3, 9, 6, 479, 0, kThickWidth},
   };
   for (Kernel* k : {&kernel, &loopKernel}) {
     k->SetColor(4);
@@ -333,6 +387,35 @@ TEST_F(LineGroups, DrawTheSamePixelsAndEndAtTheSamePositionAsColumnByColumn) {
     EXPECT_EQ(kernel.State().x, loopKernel.State().x);
     EXPECT_EQ(kernel.State().y, loopKernel.State().y);
   }
+}
+
+// Columns are counted without overflow, and the work is bounded by the screen however many
+// columns the call names.
+TEST_F(LineGroups, ColumnsBeyondTheIntRangeAreOffTheScreenAndTheWorkIsTheScreens) {
+  struct Case {
+    int firstX, lit, period, groups, thickness;
+    int litColumns;  // of the 640 on the screen
+  };
+  const Case cases[] = {
+      {100, 1, INT_MAX, 3, kNormalWidth, 1},
+      {100, 1, INT_MAX, 3, kThickWidth, 3},
+      {0, 1, 2, INT_MAX, kNormalWidth, 320},
+      {0, 1, 2, INT_MAX, kThickWidth, 640},
+      {INT_MIN, INT_MAX, 1, INT_MAX, kNormalWidth, 640},
+      {INT_MAX, 5, INT_MIN, INT_MAX, kNormalWidth, 4},
+  };
+  for (const Case& c : cases) {
+    kernel.ClearDevice();
+    kernel.SetLineStyle(kSolidLine, 0xFFFF, c.thickness);
+    kernel.VerticalLineGroups(c.firstX, c.lit, c.period, c.groups, 0, 479);
+    EXPECT_EQ(CountColour(15), 480 * c.litColumns)
+        << c.firstX << " " << c.period << " " << c.groups;
+    const long long lastX = static_cast<long long>(c.firstX) +
+                            static_cast<long long>(c.period) * (c.groups - 1) + c.lit - 1;
+    EXPECT_EQ(kernel.State().x, std::clamp<long long>(lastX, INT_MIN, INT_MAX));
+    EXPECT_EQ(kernel.State().y, 479);
+  }
+  EXPECT_EQ(kernel.GetPixel(98, 10), 0) << "100 + 2 * INT_MAX wrapped to 98 in int";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "platform/fonts/FontImageFormat.h"
 #include "platform/fonts/FontImages.h"
 #include "platform/kernel/StrokeFont.h"
+#include "platform/kernel/TextProbe.h"
 #include "platform/kernel/tests/CraftedFont.h"
 #include "platform/kernel/tests/TextCanvas.h"
 
@@ -152,9 +154,38 @@ TEST(FontImage, ImagesThatWouldCostTooMuchToDrawAreRefused) {
   }
 }
 
-// Random damage may leave a valid image; whatever is accepted must draw without harm.
-TEST(FontImage, RandomlyDamagedImagesAreRefusedOrDrawSafely) {
+// Takes the strokes of every glyph drawn, unclipped, into a canvas of the screen plus margins.
+class StrokeCanvas : public TextProbe {
+ public:
+  StrokeCanvas(int width, int height) {
+    canvas_.width = width + 2 * kMargin;
+    canvas_.height = height + 2 * kMargin;
+    canvas_.pixels.assign(static_cast<std::size_t>(canvas_.width) * canvas_.height, 0);
+    SetTextProbe(this);
+  }
+  ~StrokeCanvas() override { SetTextProbe(nullptr); }
+  void NewScreen(int, int) override {}
+  host::FrameBuffer& Canvas() override { return canvas_; }
+  void Glyph(const GlyphDrawn&) override {}
+  // The strokes' pixel at (x, y) of the screen.
+  std::uint8_t At(int x, int y) const { return canvas_.At(x + kMargin, y + kMargin); }
+
+ private:
+  host::FrameBuffer canvas_;
+};
+
+// Random damage may leave a valid image. One that is accepted draws its text as the strokes of
+// its glyphs clipped at the frame's edges, and writes nothing beyond the frame (the bytes after
+// its last row are looked at; before its first the sanitizer build looks).
+TEST(FontImage, RandomlyDamagedImagesAreRefusedOrDrawTheirStrokesInsideTheFrame) {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  constexpr std::size_t kBeyond = 64 * 1024;
   std::mt19937 random(4711);
+  std::string all;
+  for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
+  int refused = 0;
+  int accepted = 0;
   for (std::span<const std::uint8_t> original : {fonts::SmallImage(), fonts::EuroImage()}) {
     const std::vector<std::uint8_t> good = Bytes(original);
     std::uniform_int_distribution<std::size_t> position(0, good.size() - 1);
@@ -164,14 +195,34 @@ TEST(FontImage, RandomlyDamagedImagesAreRefusedOrDrawSafely) {
       for (int k = 0; k < 1 + trial % 3; ++k)
         image[position(random)] = static_cast<std::uint8_t>(byte(random));
       const std::optional<StrokeFont> font = StrokeFont::FromImage(image);
-      if (!font) continue;
-      std::string all;
-      for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
-      TextCanvas canvas;
-      canvas.Draw(Style(10), &*font, -50, 100, all);
-      canvas.Draw(Style(10, kVerticalText), &*font, 300, -2000, all);
+      if (!font) {
+        ++refused;
+        continue;
+      }
+      ++accepted;
+      host::FrameBuffer frame;
+      frame.width = kWidth;
+      frame.height = kHeight;
+      frame.pixels.assign(static_cast<std::size_t>(kWidth) * kHeight + kBeyond, 0);
+      const StrokeCanvas strokes(kWidth, kHeight);
+      Raster raster(frame);
+      // Across the left and right edges, the top and the bottom; turned across both.
+      for (const int y : {-20, 100, 460}) DrawText(raster, Style(10), &*font, -50, y, all, 15);
+      DrawText(raster, Style(10, kVerticalText), &*font, 300, -2000, all, 15);
+      DrawText(raster, Style(4, kVerticalText), &*font, 620, -1000, all, 15);
+      int wrong = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) wrong += (frame.At(x, y) != 0) != (strokes.At(x, y) != 0);
+      }
+      EXPECT_EQ(wrong, 0) << "trial " << trial << ": pixels not those of the strokes";
+      const auto after = frame.pixels.begin() + kWidth * kHeight;
+      EXPECT_TRUE(std::all_of(after, frame.pixels.end(), [](std::uint8_t p) { return p == 0; }))
+          << "trial " << trial << ": written beyond the frame";
     }
   }
+  // Both ways are taken.
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(accepted, 100);
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ class GlyphByGlyph : public TextProbe {
 // A text drawn again is written from the words of the whole text kept the first time. Many more
 // texts than are kept at once, and more words than the store holds (it is dropped several
 // times), drawn a first time and again after all the others, each as glyph by glyph; then a
-// kept text in a frame of another width, and one kept at other sizes. The 8 x 8 font keeps its
-// texts in a store of the kernel's, the stroked fonts each in their own.
+// kept text in a frame of another width, and one kept at other sizes. The stroked fonts keep
+// their texts each in a store of their own; the 8 x 8 font's are written cell by cell each time.
 TEST(KeptGlyphs, TextsDrawnAgainAfterManyOthersAreTheSame) {
   // Of the top rows, where the texts lie.
   const auto checksum = [](const std::vector<std::uint8_t>& frame) {

@@ -96,6 +96,35 @@ TEST_F(KernelSetup, InitGraphResetsEveryStateItemAndClearsTheScreen) {
   EXPECT_EQ(kernel.State().colour, 15);
 }
 
+// An InitGraph that the host cannot show has still opened the mode's frame: its state is reset
+// as well, so the calls after it draw what they draw after an InitGraph that succeeds.
+TEST_F(KernelSetup, AnInitGraphTheHostCannotShowResetsTheStateOfTheFrameItOpened) {
+  const auto draw = [](Kernel& k) {
+    k.OutTextXY(0, 5, "Text");
+    k.LineTo(1640, 165);
+    k.RectangleAndFill(152, 0, 372, 479, 165, 20, 66);
+    k.SetColor(8);
+    k.SetFillStyle(kSolidFill, 3);
+    k.RectangleAndFill(0, 0, 60, 20, 30, 10, 8);
+  };
+  Open(Vga256Driver(), 57);
+  kernel.SetColor(200);
+  kernel.SetFillStyle(kSolidFill, 100);
+  host.displayAvailable = false;
+  OpenOn(kernel, Oak16Driver(), 4);
+  ASSERT_EQ(kernel.GraphResult(), grNotDetected);
+  EXPECT_EQ(kernel.State().colour, 15);
+  EXPECT_EQ(kernel.State().fillColour, 15);
+  draw(kernel);
+
+  host::Screen shownScreen;
+  host::testing::FakeHost shownHost;
+  Kernel shown{shownScreen, shownHost};
+  OpenOn(shown, Oak16Driver(), 4);
+  draw(shown);
+  EXPECT_EQ(kernel.Frame().pixels, shown.Frame().pixels);
+}
+
 // A cleared frame is cut or extended to the new mode's size rather than cleared again.
 TEST_F(KernelSetup, AModeOpenedAfterDrawingOrAClearIsBlankAtItsSize) {
   struct Case {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,29 @@ TEST_F(KernelText, RegisteredFontsAreDrawnAndLeaveThePositionAlone) {
     EXPECT_EQ(kernel.State().x, 7);
     EXPECT_EQ(kernel.State().y, 8);
   }
+}
+
+// A text that starts far off the screen, in any font, size and direction, draws nothing and
+// writes nothing outside the frame (the 8 x 8 font's rows lie just below the int limit too).
+TEST_F(KernelText, TextsFarOffTheScreenDrawNothing) {
+  for (auto image : {fonts::TriplexImage(), fonts::SmallImage(), fonts::EuroImage()})
+    kernel.RegisterBGIfont(image);
+  const auto before = kernel.Frame().pixels;
+  const int far[] = {INT_MIN, INT_MIN + 7, -100000, 100000, INT_MAX - 7, INT_MAX - 6, INT_MAX};
+  for (int font : {0, 1, 2, 9}) {
+    for (int size : {0, 1, 4, 10}) {
+      for (int direction : {kHorizontalText, kVerticalText}) {
+        kernel.SetTextStyle(font, direction, size);
+        for (int a : far) {
+          for (int b : {0, 200, a}) {
+            kernel.OutTextXY(b, a, "Wg|");
+            kernel.OutTextXY(a, b, "Wg|");
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(kernel.Frame().pixels, before);
 }
 
 TEST_F(KernelText, ADamagedImageIsRefusedUnderItsFileName) {

@@ -8,8 +8,8 @@
 
 #include "platform/kernel/DriverImage.h"
 #include "platform/kernel/Kernel.h"
-#include "platform/sdl/FreeFormatShowing.h"
-#include "platform/sdl/PaletteExpansion.h"
+#include "platform/sdl/display/FreeFormatShowing.h"
+#include "platform/sdl/present/PaletteExpansion.h"
 #include "platform/sdl/tests/DummyDisplay.h"
 
 namespace sdl {

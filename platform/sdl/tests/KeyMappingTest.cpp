@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/KeyQueue.h"
@@ -52,7 +53,9 @@ std::vector<std::uint8_t> Typed(host::Host& host) {
 }
 
 Press Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) { return {sym, mod, {}}; }
-Press Char(SDL_Keycode sym, std::string text, Uint16 mod = KMOD_NONE) { return {sym, mod, text}; }
+Press Char(SDL_Keycode sym, std::string text, Uint16 mod = KMOD_NONE) {
+  return {sym, mod, std::move(text)};
+}
 
 std::vector<Row> KeyTable() {
   std::vector<Row> rows;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/host/testing/TempFolder.h"
-#include "platform/sdl/NoDisplayReason.h"
+#include "platform/sdl/linux/NoDisplayReason.h"
 
 namespace sdl {
 namespace {

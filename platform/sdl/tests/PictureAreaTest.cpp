@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/sdl/ModeChoice.h"
-#include "platform/sdl/PaletteExpansion.h"
-#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/display/ModeChoice.h"
+#include "platform/sdl/display/PictureArea.h"
+#include "platform/sdl/present/PaletteExpansion.h"
 
 namespace sdl {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/host/StopSignal.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/launcher/RunProgram.h"
-#include "platform/sdl/PaletteExpansion.h"
-#include "platform/sdl/PictureArea.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/display/PictureArea.h"
+#include "platform/sdl/present/PaletteExpansion.h"
 #include "platform/sdl/tests/DummyDisplay.h"
 
 namespace sdl {

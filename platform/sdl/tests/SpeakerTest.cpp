@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/host/testing/TempFolder.h"
-#include "platform/sdl/Speaker.h"
-#include "platform/sdl/SquareWave.h"
+#include "platform/sdl/audio/Speaker.h"
+#include "platform/sdl/audio/SquareWave.h"
 
 namespace sdl {
 namespace {

@@ -76,4 +76,26 @@ TEST(BrowserKey, GivesTheBiosCodesOfEachKind) {
   }
 }
 
+// Every row of the cursor block against the scan codes the BIOS gives, written out here rather
+// than taken from KeyCodes.h, so that a row pointing at the wrong name shows. The keypad without
+// Num Lock gives the same names.
+TEST(BrowserKey, GivesTheBiosScanCodeOfEveryCursorKey) {
+  struct Row {
+    web::BrowserKey event;
+    std::uint8_t scanCode;
+  };
+  const std::vector<Row> rows = {
+      {{"ArrowUp", "ArrowUp"}, 0x48},     {{"ArrowDown", "Numpad2"}, 0x50},
+      {{"ArrowLeft", "ArrowLeft"}, 0x4B}, {{"ArrowRight", "Numpad6"}, 0x4D},
+      {{"Home", "Home"}, 0x47},           {{"End", "Numpad1"}, 0x4F},
+      {{"PageUp", "PageUp"}, 0x49},       {{"PageDown", "Numpad3"}, 0x51},
+      {{"Insert", "Insert"}, 0x52},       {{"Delete", "NumpadDecimal"}, 0x53},
+  };
+  for (const Row& row : rows) {
+    bool taken = false;
+    EXPECT_EQ(Typed(row.event, taken), (Bytes{0, row.scanCode})) << row.event.key;
+    EXPECT_TRUE(taken) << row.event.key;
+  }
+}
+
 }  // namespace

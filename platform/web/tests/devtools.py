@@ -84,16 +84,19 @@ def find_chromium():
 class Browser:
     """One headless Chromium with one page, spoken to over the DevTools websocket."""
 
-    def __init__(self, width=1024, height=768, scale=1):
-        """A page of `width` x `height` CSS pixels, `scale` device pixels to each."""
+    def __init__(self, width=1024, height=768, scale=1, autoplay=True):
+        """A page of `width` x `height` CSS pixels, `scale` device pixels to each. With
+        `autoplay` the browser lets pages sound before a user's action (as the tests of
+        pictures need no such action); without it the browser's own rule holds."""
         self.profile = tempfile.mkdtemp(prefix="tarvo-chromium-")
+        flags = ["--autoplay-policy=no-user-gesture-required"] if autoplay else []
         self.process = subprocess.Popen(
             [find_chromium(), "--headless=new", "--no-sandbox", "--disable-gpu",
              "--no-first-run", "--disable-dev-shm-usage", "--no-default-browser-check", "--disable-extensions",
              "--disable-background-networking", "--disable-component-update", "--mute-audio",
-             "--autoplay-policy=no-user-gesture-required", "--user-data-dir=" + self.profile,
+             "--user-data-dir=" + self.profile,
              "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
-             "--window-size=%d,%d" % (width, height), "about:blank"],
+             "--window-size=%d,%d" % (width, height), "about:blank"] + flags,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port = self._devtools_port()
         pages = []
@@ -109,6 +112,7 @@ class Browser:
         self.call("Network.enable")
         self.call("Page.enable")
         self.call("Runtime.enable")
+        self.call("Log.enable")
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=False)
 
@@ -190,6 +194,40 @@ class Browser:
         up.pop("text", None)
         up.pop("unmodifiedText", None)
         self.call("Input.dispatchKeyEvent", **up)
+
+    def tap(self, x, y):
+        """A finger's tap at (x, y) CSS pixels."""
+        self.swipe(x, y, x, y)
+
+    def swipe(self, x0, y0, x1, y1, steps=6):
+        """A finger put down at (x0, y0), moved to (x1, y1) and lifted."""
+        self.call("Input.dispatchTouchEvent", type="touchStart",
+                  touchPoints=[{"x": x0, "y": y0}])
+        for i in range(1, steps + 1):
+            if (x0, y0) == (x1, y1):
+                break
+            self.call("Input.dispatchTouchEvent", type="touchMove",
+                      touchPoints=[{"x": x0 + (x1 - x0) * i / steps,
+                                    "y": y0 + (y1 - y0) * i / steps}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def click(self, x, y):
+        """A mouse click at (x, y) CSS pixels."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
+
+    def console_lines(self):
+        """The page's console messages and the browser's own log lines so far."""
+        self.evaluate("0")  # takes in the events that came meanwhile
+        lines = []
+        for e in self.events:
+            if e.get("method") == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(a.get("value", a.get("description", "")))
+                                      for a in e["params"]["args"]))
+            elif e.get("method") == "Log.entryAdded":
+                lines.append(e["params"]["entry"].get("text", ""))
+        return lines
 
     def requested_urls(self):
         """Every URL the page asked for since the browser started."""

@@ -38,6 +38,8 @@ def main(site):
     try:
         with devtools.Browser() as browser:
             browser.open("http://127.0.0.1:%d/vgatest.html" % server.server_address[1])
+            browser.wait_for("window.tarvoStatus && tarvoStatus.ready", 60)
+            browser.type_key("Enter")  # the start panel's key
             browser.wait_for("tarvoStatus.waitingForKey && tarvoStatus.painted", 60)
             browser.type_key("Alt+B")
             browser.wait_for("tarvoStatus.paints > 3", 30)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/display/PictureArea.h"
 #include "platform/sdl/tests/xvfb/XvfbSession.h"
 
 struct _XDisplay;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/display/PictureArea.h"
 
 namespace sdl::xorg {
 namespace {

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "platform/host/testing/TempFolder.h"
-#include "platform/sdl/X11LateWakeups.h"
 #include "platform/sdl/tests/xvfb/XvfbSession.h"
+#include "platform/sdl/x11/X11LateWakeups.h"
 
 namespace sdl::xvfb {
 namespace {

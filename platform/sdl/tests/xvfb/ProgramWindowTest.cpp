@@ -13,7 +13,7 @@
 #include "platform/host/ShotWriter.h"
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
-#include "platform/sdl/PictureArea.h"
+#include "platform/sdl/display/PictureArea.h"
 #include "platform/sdl/tests/xvfb/XvfbSession.h"
 
 namespace sdl::xvfb {
