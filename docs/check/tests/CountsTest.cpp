@@ -57,7 +57,7 @@ std::vector<CountClaim> Claims() {
   const std::vector<Scope> huepixDocs = {{"README.md", "### `huepix`"},
                                          {"docs/huepix.md", ""},
                                          {"packaging/man/huepix.1.scd", ""},
-                                         {"platform/web/pages/index.html", ""},
+                                         {"platform/web/pages/index.html.in", ""},
                                          {"huepix/Synopsis.h", ""}};
   const std::vector<Scope> exportDocs = {{"docs/export.md", ""}, {"docs/performance.md", ""}};
   return {

@@ -72,7 +72,7 @@ inline std::vector<DocLine> LinesOf(const Scope& scope) {
 // files, the web index, and the programs' usage texts and a few class comments.
 inline std::vector<std::string> ProseFiles() {
   std::vector<std::string> files = {"README.md",
-                                    "platform/web/pages/index.html",
+                                    "platform/web/pages/index.html.in",
                                     "vgatest/Synopsis.h",
                                     "svga/Synopsis.h",
                                     "svga/Svga.h",

@@ -243,8 +243,10 @@ TEST(KeyTables, PlainKeysGiveTheCodeByteOfTheirKey) {
 
 // The web index's table, where the index holds it as written (the build may make it instead).
 TEST(KeyTables, TheWebIndexsPlainKeysGiveTheCodeByteOfTheirKey) {
-  const std::string file = "platform/web/pages/index.html";
-  if (ReadDoc(file).find("plain key</th>") == std::string::npos) {
+  const std::string file = "platform/web/pages/index.html.in";
+  const std::string index = ReadDoc(file);
+  if (index.find("plain key</th>") == std::string::npos ||
+      index.find("_PLAIN_KEYS@") != std::string::npos) {
     GTEST_SKIP() << file << " holds no table of plain keys; the build makes it from the tables";
   }
   std::vector<KeyPair> pairs;
