@@ -19,7 +19,7 @@ esac
 build_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev libsdl2-dev libasound2-dev libx11-dev libxrandr-dev
+  libpng-dev zlib1g-dev libsdl2-dev libasound2-dev libx11-dev libxrandr-dev libwayland-dev
   hershey-fonts-data console-data console-setup-linux
   scdoc
 )
@@ -30,12 +30,13 @@ test_packages=(
   clang-format clang-tidy                        # the code's format and checks
   xvfb xdotool x11-xserver-utils openbox         # programs in windows, window managers
   xserver-xorg-core xserver-xorg-video-dummy     # full screen on a real X server
+  weston xwayland                                # a Wayland desktop
   imagemagick                                    # pictures compared in the document tests
   emscripten chromium python3-websocket          # the web pages in headless Chromium
   debhelper lintian                              # the source and binary packages
   crossbuild-essential-arm64 qemu-user           # the arm64 package and its emulated tests
   libpng-dev:arm64 zlib1g-dev:arm64 libsdl2-dev:arm64 libasound2-dev:arm64
-  libx11-dev:arm64 libxrandr-dev:arm64 libgtest-dev:arm64
+  libx11-dev:arm64 libxrandr-dev:arm64 libwayland-dev:arm64 libgtest-dev:arm64
 )
 
 packages=("${build_packages[@]}")

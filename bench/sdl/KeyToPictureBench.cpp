@@ -3,6 +3,8 @@
 // for, as the host logs it with TARVO_SDL_LOG=1. The programs run as at the bench, keys come
 // from xdotool. Each case alternates two keys, so that every key draws a new picture; the
 // baseline is one refresh at 60 Hz, so the ratios count refreshes.
+//
+// TARVO_BENCH_PROGRAMS=<build folder> runs the programs of another build, for a comparison.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 
@@ -13,17 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "bench/sdl/DummyXorgRun.h"
 #include "platform/host/testing/TempFolder.h"
-#include "platform/sdl/tests/xorg/DummyXorg.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 struct Case {
-  const char* program;
-  std::vector<std::string> words;
-  const char* title;
+  BenchProgram run;
   std::vector<std::string> keys;  // typed in turn
 };
 
@@ -41,22 +41,11 @@ std::vector<int> LoggedTimes(const std::filesystem::path& log) {
 
 void KeyToPicture(benchmark::State& state, const Case& run) {
   const host::testing::TempFolder folder;
-  sdl::xorg::DummyXorg server(folder.Path(), {});
-  if (!server.Error().empty()) {
-    state.SkipWithError(server.Error().c_str());
-    return;
-  }
-  std::vector<std::string> argv = {run.program};
-  argv.insert(argv.end(), run.words.begin(), run.words.end());
-  const std::filesystem::path log = folder.Path() / "run.err";
-  const sdl::xvfb::Child child = sdl::xvfb::Spawn(
-      argv,
-      {{"DISPLAY", server.DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}},
-      folder.Path() / "run.out", log);
-  if (!server.WaitForWindow(run.title, 10s)) {
-    state.SkipWithError("no window");
-    return;
-  }
+  const std::unique_ptr<DummyXorgRun> started =
+      StartOnDummyXorg(state, folder.Path(), run.run, {{"TARVO_SDL_LOG", "1"}});
+  if (!started) return;
+  const sdl::xorg::DummyXorg& server = *started->server;
+  const std::filesystem::path log = started->log;
   std::this_thread::sleep_for(500ms);
   std::size_t typed = 0;
   for (auto _ : state) {
@@ -76,8 +65,6 @@ void KeyToPicture(benchmark::State& state, const Case& run) {
     // Let the tone after the picture end before the next key.
     std::this_thread::sleep_for(150ms);
   }
-  kill(child.pid, SIGTERM);
-  sdl::xvfb::WaitForExit(child, 10s);
 }
 
 void OneRefresh(benchmark::State& state) {
@@ -85,10 +72,10 @@ void OneRefresh(benchmark::State& state) {
 }
 BENCHMARK(OneRefresh)->Name("keys/baseline one refresh at 60 Hz")->UseManualTime()->Iterations(1);
 
-const Case kSameMode{VGATEST_PATH, {}, "vgatest", {"F4", "F2"}};
-const Case kSwitching{VGATEST_PATH, {}, "vgatest", {"alt+5", "F4"}};
-const Case kSvgaRasters{SVGA_PATH, {"4", "5", "6", "7"}, "svga", {"F8", "F3"}};
-const Case kHuepixCharts{HUEPIX_PATH, {"1", "2", "3", "4", "5", "6", "6"}, "huepix", {"F8", "a"}};
+const Case kSameMode{{VGATEST_PATH, {}, "vgatest"}, {"F4", "F2"}};
+const Case kSwitching{{VGATEST_PATH, {}, "vgatest"}, {"alt+5", "F4"}};
+const Case kSvgaRasters{{SVGA_PATH, {"4", "5", "6", "7"}, "svga"}, {"F8", "F3"}};
+const Case kHuepixCharts{{HUEPIX_PATH, {"1", "2", "3", "4", "5", "6", "6"}, "huepix"}, {"F8", "a"}};
 
 BENCHMARK_CAPTURE(KeyToPicture, same mode, kSameMode)
     ->Name("keys/vgatest crosshatch and grey scale, 640x480 both")

@@ -32,6 +32,7 @@ struct DisplayModes {
   std::vector<DisplayMode> offered;      // every mode the display offers, largest first
   std::vector<PictureShowing> showings;  // one for each picture size asked about, in order
   PictureSize freeFormat;                // the size the free-format modes take in full screen
+  std::string note;  // what the user should know about these modes (a Wayland session's), or ""
 };
 
 // Asks the display library about the display of `options` (--display, --no-modeset) without

@@ -40,6 +40,7 @@ std::string DisplayModesReport(std::string_view driverName,
     text += (i % 6 == 0 ? "\n  " : ", ") + ModeText(modes.offered[i]);
   }
   if (modes.offered.empty()) text += " no modes";
+  if (!modes.note.empty()) text += "\n" + modes.note;
   text += "\nModes of the driver " + std::string(driverName) + " in full screen:\n";
   for (std::size_t n = 0; n < driverModes.size() && n < modes.showings.size(); ++n) {
     const bool freeFormat = driverModes[n] == PictureSize{};

@@ -36,7 +36,8 @@ class Host {
   // opened (a display host closes its window). ShowMode of the text screen follows.
   virtual void CloseGraphics() {}
 
-  // Shows the screen as it stands now, at most once per display refresh. Headless: nothing.
+  // A key check: a host on a display shows the screen at the next refresh moment after it
+  // changed, as it stands then, at most once per refresh. Headless: nothing.
   virtual void Present() {}
 
   // Moves the code bytes of keys typed on a real keyboard into `queue`. With `wait`, blocks

@@ -14,12 +14,14 @@ std::unique_ptr<Host> MakeDisplayHost(const HostOptions& options, std::string_vi
                                       std::ostream& errors, NoDisplay& whyNot) {
   sdl::WindowSetup setup;
   setup.windowed = options.window;
-  setup.modeset = !options.noModeset && !sdl::OnWaylandDesktop();
+  const bool wayland = sdl::OnWaylandDesktop();
+  setup.modeset = !options.noModeset && !wayland;
+  setup.waylandNote = !options.window && !options.noModeset && wayland;
   // The watcher is forked before SDL starts any thread.
   if (!setup.windowed && setup.modeset && sdl::OnX11Desktop()) {
-    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::X11Modes);
+    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::X11Modes, program);
   } else if (sdl::OnBareConsole()) {
-    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::Console);
+    sdl::ModeWatcher::Start(sdl::ModeWatcher::Holds::Console, program);
   }
   if (!sdl::StartVideo(options.display, program, whyNot)) return nullptr;
   setup.display = options.display;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/host/StopSignal.h"
+#include "platform/sdl/VideoDriverChoice.h"
 #include "platform/sdl/display/FreeFormatShowing.h"
 
 namespace sdl {
@@ -19,16 +20,15 @@ constexpr std::int64_t kWakeMicros = 25000;
 // rest is spun.
 constexpr std::int64_t kPreciseMicros = 2000;
 constexpr std::int64_t kSpinMicros = 100;
-// Refreshes between two looks at a screen that stays still, at most.
-constexpr std::int64_t kMaxLookSpacing = 8;
 // Sleeps end this close to their deadline: a paced poll needs no spinning to keep its time.
 constexpr unsigned long kTimerSlackNanos = 1000;
 // Events are fetched at most this often while the program runs (a blocking wait gets them at
 // once), and waits shorter than this are slept without waking for events.
 constexpr std::int64_t kPumpMicros = 10000;
 constexpr std::int64_t kEventWaitMicros = 6000;
-// A present is due a little before a whole refresh has passed, so that vsync waits only briefly.
-constexpr std::int64_t kPresentEarlyMicros = 2000;
+// Where a present waits for the vertical sync, it is handed over this long before the
+// refresh, so that the wait is short.
+constexpr std::int64_t kVsyncLeadMicros = 2000;
 
 }  // namespace
 
@@ -58,31 +58,11 @@ void SdlHost::WaitForEvent(std::int64_t micros, std::int64_t sliceMicros) {
   if (SDL_WaitEventTimeout(&event, static_cast<int>(remaining / 1000)) != 0) Handle(event);
 }
 
-void SdlHost::WaitUntil(std::int64_t micros) {
-  NoteWait();
-  while (true) {
-    // Every wait, however short, shows a changed screen once a refresh has passed.
-    const std::int64_t lookDue = PresentIfDue();
-    const std::int64_t now = NowMicros();
-    if (micros <= now || host::PendingStopCode() != 0) return;
-    if (lookDue >= 0 && lookDue < micros) {
-      // Until the due look (events meanwhile), then on with the wait.
-      if (lookDue - now >= 1000) {
-        Pump();
-        WaitForEvent(lookDue, kWakeMicros);
-      } else {
-        std::this_thread::sleep_until(start_ + std::chrono::microseconds(lookDue));
-      }
-      continue;
-    }
-    // Events until shortly before the end, the end itself by the clock; a short wait (a paced
-    // poll's) is slept whole, its events fetched before.
-    if (micros - now < kEventWaitMicros) {
-      Pump();
-      break;
-    }
-    Pump();
+void SdlHost::SleepTowards(std::int64_t micros) {
+  Pump();
+  if (micros - NowMicros() >= kEventWaitMicros) {
     WaitForEvent(micros - kPreciseMicros, kWakeMicros);
+    return;
   }
   // The rest by the clock: slept (the timer slack is small, see the constructor), or spun when
   // it is as short as a counting loop's few microseconds.
@@ -92,6 +72,21 @@ void SdlHost::WaitUntil(std::int64_t micros) {
     return;
   }
   while (std::chrono::steady_clock::now() < deadline) {
+  }
+}
+
+void SdlHost::WaitUntil(std::int64_t micros) {
+  // A wait that is already over is no wait: the program goes on drawing.
+  const std::int64_t entry = NowMicros();
+  if (micros <= entry) return;
+  if (window_ != nullptr) timing_.Waits(entry);
+  while (true) {
+    // The program drew until the wait began; the screen stands still while it waits.
+    ShowDue(entry);
+    const std::int64_t now = NowMicros();
+    if (micros <= now || host::PendingStopCode() != 0) return;
+    const std::int64_t showing = NextShowing();
+    SleepTowards(showing >= 0 ? std::clamp(showing, now, micros) : micros);
   }
 }
 
@@ -105,15 +100,26 @@ Size SdlHost::PictureSize() const {
 bool SdlHost::OpenWindow() {
   if (windowFailed_) return false;
   std::string error;
-  window_ = Window::Open(setup_, PictureSize(), error);
+  bool outputHeld = false;
+  window_ = Window::Open(setup_, PictureSize(), error, &outputHeld);
   if (window_ == nullptr) {
     windowFailed_ = true;
-    errors_ << setup_.title << ": cannot open the display (" << error
-            << "); run with --headless to draw into files\n";
+    if (outputHeld) {
+      errors_ << setup_.title << ": " << error << "\n";
+    } else {
+      errors_ << setup_.title << ": cannot open the display (" << error
+              << "); run with --headless to draw into files\n";
+    }
     return false;
+  }
+  if (setup_.waylandNote) {
+    errors_ << setup_.title << ": " << WaylandModesNote() << "\n";
+    setup_.waylandNote = false;
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  timing_.Start(NowMicros(), window_->RefreshNanos(),
+                window_->WaitsForVsync() ? kVsyncLeadMicros : 0);
   return true;
 }
 
@@ -124,14 +130,17 @@ bool SdlHost::ShowMode(const host::Screen& screen) {
   if (window_ == nullptr) {
     if (!OpenWindow()) return false;
     window_->SetFreeFormat(freeFormat);
+    preparedFreeFormat_ = freeFormat;
   } else {
+    // Switched at the present: one switch per picture, however many modes it opened first.
     window_->SetFreeFormat(freeFormat);
-    window_->SetPictureSize(PictureSize());
+    sizePending_ = true;
+    pendingSize_ = PictureSize();
   }
   Pump();
   // Shown at the program's next wait, drawn: a picture opened and drawn without a wait in
   // between appears in one present, without the cleared screen first.
-  presentForced_ = true;
+  ForcePresent();
   // The picture is drawn from now on; the next present shows it.
   if (keyDownTicks_) pictureBegun_ = true;
   return true;
@@ -146,52 +155,73 @@ void SdlHost::CloseGraphics() {
   window_.reset();
   presented_.Forget();
   presentForced_ = false;
-  lastLook_ = -1;
+  sizePending_ = false;
 }
 
 void SdlHost::Present() {
   if (window_ == nullptr) return;
-  NoteWait();
-  PresentIfDue();
+  Pump();
+  // A key check: the program draws on after it, so what is found changed now waits for the
+  // next refresh moment.
+  ShowDue(NowMicros());
 }
 
 bool SdlHost::CursorShownAt(std::int64_t micros) const {
   return (micros / TextScreenPicture::kCursorBlinkMicros) % 2 == 0;
 }
 
-std::int64_t SdlHost::PresentIfDue() {
-  if (window_ == nullptr) return -1;
+void SdlHost::ForcePresent() {
+  presentForced_ = true;
+  timing_.FoundChanged(NowMicros());
+}
+
+void SdlHost::ShowDue(std::int64_t drawnBy) {
+  if (window_ == nullptr) return;
   const std::int64_t now = NowMicros();
   const bool text = screen_.mode == host::VideoMode::Text;
-  const bool blinked = text && CursorShownAt(now) != cursorShown_;
-  if (!lookOwed_ && !presentForced_ && !blinked) {
-    if (!text) return -1;
-    // The cursor's next blink.
+  // The cursor blinked: a change of its own, at the blink.
+  std::int64_t changedBy = drawnBy;
+  if (text && CursorShownAt(now) != cursorShown_) {
+    timing_.LookSoon(now);
     const std::int64_t blink = TextScreenPicture::kCursorBlinkMicros;
-    return (now / blink + 1) * blink;
+    changedBy = std::max(drawnBy, now / blink * blink);
   }
-  const std::int64_t refresh = window_->RefreshMicros() - kPresentEarlyMicros;
-  // A known change (the cursor's blink, a window to redraw) waits one refresh at most.
-  const std::int64_t spacing = blinked || presentForced_ ? 1 : lookSpacing_;
-  const std::int64_t due = lastLook_ < 0 ? now : lastLook_ + refresh * spacing;
-  if (now < due) return due;
-  Pump();
-  lastLook_ = now;
-  lookOwed_ = false;
-  if (presentForced_ || presented_.Differs(screen_, CursorShownAt(now))) {
-    PresentNow();
-    lookSpacing_ = 1;
-  } else {
-    // A still screen is looked at less and less often, down to a few times a second, so that
-    // a program that only polls the keyboard costs next to nothing.
-    lookSpacing_ = std::min(lookSpacing_ * 2, kMaxLookSpacing);
+  if (timing_.LookDue(now)) {
+    if (presented_.Differs(screen_, CursorShownAt(now))) {
+      timing_.FoundChanged(changedBy);
+    } else {
+      timing_.FoundUnchanged(now);
+    }
   }
-  return -1;
+  if (timing_.PresentDue(now)) PresentNow();
+}
+
+std::int64_t SdlHost::NextShowing() const {
+  if (window_ == nullptr) return -1;
+  std::int64_t next = timing_.PresentDueAt();
+  if (next < 0) next = timing_.LookDueAt();
+  if (screen_.mode == host::VideoMode::Text) {
+    const std::int64_t blink = TextScreenPicture::kCursorBlinkMicros;
+    const std::int64_t nextBlink = (NowMicros() / blink + 1) * blink;
+    next = next < 0 ? nextBlink : std::min(next, nextBlink);
+  }
+  return next;
 }
 
 void SdlHost::PresentNow() {
   if (window_ == nullptr) return;
-  cursorShown_ = CursorShownAt(NowMicros());
+  if (sizePending_) {
+    sizePending_ = false;
+    if (pendingSize_ != window_->PictureSizeNow() || window_->FreeFormat() != preparedFreeFormat_) {
+      preparedFreeFormat_ = window_->FreeFormat();
+      window_->SetPictureSize(pendingSize_);
+      // A new mode refreshes at its own period, from the switch on.
+      timing_.Start(NowMicros(), window_->RefreshNanos(),
+                    window_->WaitsForVsync() ? kVsyncLeadMicros : 0);
+    }
+  }
+  const std::int64_t began = NowMicros();
+  cursorShown_ = CursorShownAt(began);
   if (screen_.mode == host::VideoMode::Text) {
     text_.Render(screen_.text, cursorShown_);
     window_->Present(text_.Pixels(), host::kTextImageWidth, host::kTextImageHeight,
@@ -200,6 +230,7 @@ void SdlHost::PresentNow() {
     const host::FrameBuffer& frame = screen_.graphics;
     if (frame.pixels.size() <
         static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+      timing_.Presented(began, began);
       return;
     }
     // Only the rows that changed since the last present, where the rest still shows.
@@ -211,7 +242,8 @@ void SdlHost::PresentNow() {
   }
   presented_.Remember(screen_, cursorShown_);
   presentForced_ = false;
-  lastLook_ = NowMicros();
+  if (window_->Gone()) closed_ = true;
+  timing_.Presented(began, NowMicros());
   if (pictureBegun_) {
     keyToPictureMillis_ = static_cast<int>(SDL_GetTicks() - *keyDownTicks_);
     SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "key to picture: %d ms", keyToPictureMillis_);
@@ -219,7 +251,6 @@ void SdlHost::PresentNow() {
     pictureBegun_ = false;
   }
 }
-
 void SdlHost::Pump() {
   // The window system is asked at most every few milliseconds; events already in SDL's queue
   // (pushed ones, or those a wait fetched) are handled at once.
@@ -232,6 +263,7 @@ void SdlHost::Pump() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     Handle(event);
   }
+  if (window_ != nullptr) window_->Tick();
   translator_.EndOfEvents(dropping_ ? dropped_ : typed_);
   dropped_.Clear();
 }
@@ -249,8 +281,15 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   // The first key since the last picture is timed to that picture (a modifier alone types
   // nothing and is replaced).
   if (!drop && !pictureBegun_ && typed_.Empty()) keyDownTicks_ = key.timestamp;
+  const std::size_t before = typed_.Size();
   translator_.KeyDown(key.keysym, dropping_ ? dropped_ : typed_);
   dropped_.Clear();
+  // For the display tests: evidence that a key came (Alt+Tab types nothing).
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "key %s%s%s%s: %zu code bytes%s",
+               (key.keysym.mod & KMOD_CTRL) != 0 ? "Ctrl+" : "",
+               (key.keysym.mod & KMOD_ALT) != 0 ? "Alt+" : "",
+               (key.keysym.mod & KMOD_SHIFT) != 0 ? "Shift+" : "", SDL_GetKeyName(key.keysym.sym),
+               typed_.Size() - before, drop ? " (a repeat, dropped)" : "");
   if (key.repeat != 0 && !drop) repeatInTyped_ = true;
 }
 
@@ -262,6 +301,13 @@ void SdlHost::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       HandleKeyDown(event.key);
       break;
+    case SDL_SYSWMEVENT:
+      if (window_ != nullptr) {
+        window_->NoteSystemEvent(event.syswm.msg);
+        // Destroyed by another program: as if it had been closed.
+        if (window_->Gone()) closed_ = true;
+      }
+      break;
     case SDL_TEXTINPUT:
       // The text of a dropped repeat goes with it.
       translator_.TextInput(event.text.text, dropping_ ? dropped_ : typed_);
@@ -272,14 +318,20 @@ void SdlHost::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           closed_ = true;
           break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "the window has the keyboard");
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (window_ != nullptr) window_->NoteFocusLost();
+          break;
         case SDL_WINDOWEVENT_RESIZED:
           if (window_ != nullptr) window_->NoteResized(event.window.data1, event.window.data2);
-          presentForced_ = true;
+          ForcePresent();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-          presentForced_ = true;
+          ForcePresent();
           break;
         default:
           break;
@@ -299,29 +351,35 @@ bool SdlHost::TakeRealKeys(host::KeyQueue& queue, bool wait) {
   }
   // The program asks for keys with none left: every key handed over before has been read.
   if (queue.Empty()) repeatHandedOver_ = false;
-  NoteWait();
   Pump();
+  const std::int64_t entry = NowMicros();
+  if (wait) timing_.Waits(entry);
   while (true) {
     if (closed_) return false;
     if (typed_.Empty()) repeatInTyped_ = false;  // a held modifier repeats without a code
     if (!typed_.Empty()) {
       while (!typed_.Empty()) queue.Push(typed_.Pop());
       // The program will answer the keys: its next picture is looked for at once.
-      lookSpacing_ = 1;
+      timing_.LookSoon(NowMicros());
       repeatHandedOver_ = repeatHandedOver_ || repeatInTyped_;
       repeatInTyped_ = false;
     }
-    if (!wait || !queue.Empty() || host::PendingStopCode() != 0) {
-      if (!wait) PresentIfDue();
-      return true;
+    // Without waiting this is the key check right after Present: nothing more to show.
+    if (!wait || !queue.Empty() || host::PendingStopCode() != 0) return true;
+    ShowDue(entry);
+    // Wake for the due look or present, the cursor's next blink, and now and then for signals.
+    const std::int64_t now = NowMicros();
+    const std::int64_t showing = NextShowing();
+    const std::int64_t until =
+        showing >= 0 ? std::clamp(showing, now, now + kWakeMicros) : now + kWakeMicros;
+    if (until - now >= kEventWaitMicros) {
+      SDL_Event event;
+      const int ms = static_cast<int>((until - kPreciseMicros - now) / 1000);
+      if (SDL_WaitEventTimeout(&event, std::max(ms, 1)) != 0) Handle(event);
+      Pump();
+    } else {
+      SleepTowards(until);
     }
-    const std::int64_t due = PresentIfDue();
-    std::int64_t slice = kWakeMicros;
-    // Wake for the due look at the screen or the cursor's next blink.
-    if (due >= 0) slice = std::clamp<std::int64_t>(due - NowMicros(), 1000, kWakeMicros);
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(slice / 1000)) != 0) Handle(event);
-    Pump();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sdl/audio/Speaker.h"
 #include "platform/sdl/display/Window.h"
 #include "platform/sdl/keys/KeyTranslator.h"
+#include "platform/sdl/present/PresentTiming.h"
 #include "platform/sdl/present/PresentedScreen.h"
 #include "platform/sdl/present/TextScreenPicture.h"
 
@@ -56,16 +57,21 @@ class SdlHost : public host::Host {
   void Pump();
   void Handle(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
-  // The program waits: the screen may have changed since the last look at it.
-  void NoteWait() { lookOwed_ = true; }
-  // When a look at the screen is owed and a display refresh has passed since the last look,
-  // presents the screen if it changed (or the window needs it). The moment the next look is
-  // due, or -1 when none is owed.
-  std::int64_t PresentIfDue();
+  // The window must be presented again whatever the screen shows (a new mode, a window
+  // uncovered or resized).
+  void ForcePresent();
+  // Looks at the screen where a look is due (the program last drew by `drawnBy`) and presents
+  // it where a refresh moment has come since it was found changed.
+  void ShowDue(std::int64_t drawnBy);
+  // When ShowDue next has something to do: a due present or look, or the cursor's next blink;
+  // -1 for nothing.
+  std::int64_t NextShowing() const;
   void PresentNow();
   bool CursorShownAt(std::int64_t micros) const;
   // Sleeps until `micros` or an event, at most `sliceMicros`.
   void WaitForEvent(std::int64_t micros, std::int64_t sliceMicros);
+  // Sleeps towards `micros`: waiting for events while it is far, the last stretch by the clock.
+  void SleepTowards(std::int64_t micros);
 
   // Declared first, so that SDL ends after everything that uses it.
   struct SdlEnd {
@@ -89,10 +95,14 @@ class SdlHost : public host::Host {
   bool repeatInTyped_ = false;
   bool repeatHandedOver_ = false;
   bool closed_ = false;
-  bool lookOwed_ = false;       // the program ran since the screen was last looked at
   bool presentForced_ = false;  // the window needs a present whatever the screen shows
-  std::int64_t lastLook_ = -1;
-  std::int64_t lookSpacing_ = 1;  // refreshes from one look to the next
+  PresentTiming timing_;
+  // The picture size that the window is prepared for at the next present: a mode opened and
+  // left again before it is shown switches nothing. Whether the window was last prepared for a
+  // free-format picture.
+  bool sizePending_ = false;
+  Size pendingSize_;
+  bool preparedFreeFormat_ = false;
   std::int64_t lastPump_ = -1;
   bool cursorShown_ = false;  // as last presented
   PresentedScreen presented_;

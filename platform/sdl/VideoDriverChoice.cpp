@@ -10,7 +10,9 @@
 
 #include "platform/sdl/linux/CapturedStderr.h"
 #include "platform/sdl/linux/NoDisplayReason.h"
+#include "platform/sdl/wayland/WaylandSeat.h"
 #include "platform/sdl/x11/X11LateWakeups.h"
+#include "platform/sdl/x11/Xwayland.h"
 
 namespace sdl {
 namespace {
@@ -28,9 +30,23 @@ bool WaylandRuntimeDirMissing() {
   return Set("WAYLAND_DISPLAY") && ValueOf("WAYLAND_DISPLAY")[0] != '/' && !Set("XDG_RUNTIME_DIR");
 }
 
+// Whether the compositor offers no keyboard: SDL would crash on one without a seat, and a run
+// could not be ended from it. Asked once, and only where Wayland would be tried.
+bool WaylandWithoutKeyboard() {
+  static const bool without = AskWaylandInput() == WaylandInput::NoKeyboard;
+  return without;
+}
+
 std::string VideoDrivers() {
   std::string drivers;
-  if (Set("WAYLAND_DISPLAY") && !WaylandRuntimeDirMissing()) drivers += "wayland,";
+  if (Set("WAYLAND_DISPLAY") && !WaylandRuntimeDirMissing()) {
+    if (!WaylandWithoutKeyboard()) {
+      drivers += "wayland,";
+    } else {
+      SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "Wayland display %s: no keyboard, not used",
+                   ValueOf("WAYLAND_DISPLAY"));
+    }
+  }
   if (Set("DISPLAY")) drivers += "x11,";
   return drivers + "KMSDRM";
 }
@@ -41,8 +57,10 @@ std::string NoDriverReason(std::string_view librarySaid) {
   if (Set("SDL_VIDEODRIVER")) {
     return std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ": " + SDL_GetError();
   }
-  return NoVideoDriverReason({ValueOf("WAYLAND_DISPLAY"), WaylandRuntimeDirMissing()},
-                             ValueOf("DISPLAY"), ConsoleProblem(FindConsoleDevices()), librarySaid);
+  const bool tried = Set("WAYLAND_DISPLAY") && !WaylandRuntimeDirMissing();
+  return NoVideoDriverReason(
+      {ValueOf("WAYLAND_DISPLAY"), WaylandRuntimeDirMissing(), tried && WaylandWithoutKeyboard()},
+      ValueOf("DISPLAY"), ConsoleProblem(FindConsoleDevices()), librarySaid);
 }
 
 std::vector<std::string> MonitorNames() {
@@ -97,7 +115,17 @@ bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot) 
   return true;
 }
 
-bool OnWaylandDesktop() { return Set("WAYLAND_DISPLAY"); }
+bool OnWaylandDesktop() {
+  if (Set("WAYLAND_DISPLAY")) return true;
+  // Reached without WAYLAND_DISPLAY (a terminal started from elsewhere): its X server tells.
+  return Set("DISPLAY") && XServerIsXwayland();
+}
+
+std::string WaylandModesNote() {
+  return "the monitor's own mode cannot be switched from a Wayland session, so every picture is "
+         "shown in the desktop's mode, spread over its 4:3 area; for the monitor's real modes, "
+         "run the program in an X session or on the text console";
+}
 
 bool OnX11Desktop() {
   const char* named = std::getenv("SDL_VIDEODRIVER");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/host/DisplayHost.h"
@@ -19,8 +20,12 @@ void SetDisplayHints(std::string_view program);
 // such display (with the monitors there are).
 bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot);
 
-// A Wayland desktop only pretends to switch modes, also for X11 programs on it.
+// A Wayland desktop only pretends to switch modes, also for X11 programs on it (through
+// Xwayland, which is told by its RandR outputs where WAYLAND_DISPLAY is not set).
 bool OnWaylandDesktop();
+// What a Wayland session means for the modes, and how to get real ones: said once on stderr
+// when a full-screen run opens there, and in --list-modes.
+std::string WaylandModesNote();
 
 // SDL will take X11: DISPLAY is set, no Wayland desktop, and SDL_VIDEODRIVER names no other.
 bool OnX11Desktop();

@@ -65,12 +65,17 @@ std::optional<DisplayModes> QueryDisplayModes(const HostOptions& options, std::s
     return std::nullopt;
   }
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  const bool modeset = !options.noModeset && !sdl::OnWaylandDesktop() && driver != "wayland";
+  const bool wayland = sdl::OnWaylandDesktop() || driver == "wayland";
+  const bool modeset = !options.noModeset && !wayland;
 
   DisplayModes modes;
   const char* name = SDL_GetDisplayName(options.display);
   modes.display = std::to_string(options.display) + " (" + (name ? name : "no name") + ", " +
                   std::string(driver) + ")";
+  if (wayland && !options.noModeset) {
+    modes.note = sdl::WaylandModesNote() + ".";
+    modes.note[0] = 'T';
+  }
   const std::vector<sdl::OfferedMode> offered = sdl::OfferedModes(options.display);
   for (const sdl::OfferedMode& mode : offered) {
     // SDL lists a mode once per pixel format.

@@ -37,7 +37,8 @@ Size FittingWindowSize(Size picture, int display, const Borders& frame) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, std::string& error) {
+std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, std::string& error,
+                                     bool* outputHeld) {
   WindowSetup setup = wanted;
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   // Wayland only pretends to switch modes; the bare console has no desktop windows.
@@ -57,7 +58,11 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   // a window manager its full-screen window keeps its first size and place.
   std::unique_ptr<X11FullScreen> x11;
   if (driver == "x11" && !setup.windowed) {
-    x11 = X11FullScreen::ForDisplay(setup.display, setup.modeset);
+    x11 = X11FullScreen::ForDisplay(setup.display, setup.modeset, error);
+    if (!x11) {
+      if (outputHeld != nullptr) *outputHeld = true;
+      return nullptr;
+    }
   }
 
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -94,6 +99,8 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   window->x11_ = std::move(x11);
   window->path_ = MakePresentPath(handle, error);
   if (window->path_ == nullptr) return nullptr;
+  // After the present path, which may have made the X window anew.
+  if (driver == "x11") window->guard_ = X11WindowGuard::For(handle, !setup.windowed);
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "window on display %d (%s): %s, %dx%d, through %s",
                setup.display, std::string(driver).c_str(),
                setup.windowed ? "window" : (setup.modeset ? "full screen" : "desktop full screen"),
@@ -107,6 +114,10 @@ std::unique_ptr<Window> Window::Open(const WindowSetup& wanted, Size picture, st
   } else {
     window->SetPictureSize(picture);
   }
+  // A window on X11 refreshes with its monitor, whose RandR mode gives the exact period.
+  if (driver == "x11" && !window->x11_) {
+    window->refreshNanos_ = X11FullScreen::MonitorRefreshNanos(setup.display);
+  }
   if (!setup.windowed) SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
   return window;
 }
@@ -116,7 +127,9 @@ Window::Window(const WindowSetup& setup, SDL_Window* window) : setup_(setup), wi
 Window::~Window() {
   path_.reset();
   // Leaving full screen puts the display's own mode back (on X11 the RandR output does).
+  if (guard_) guard_->BeforeSdlDestroysIt();
   SDL_DestroyWindow(window_);
+  guard_.reset();
   x11_.reset();
 }
 
@@ -129,6 +142,20 @@ void Window::NoteResized(int width, int height) {
 std::string Window::PresentPathName() const { return path_->Name(); }
 
 Uint32 Window::Id() const { return SDL_GetWindowID(window_); }
+
+void Window::NoteSystemEvent(const SDL_SysWMmsg* message) {
+  if (guard_ && message != nullptr) guard_->Note(*message);
+}
+
+void Window::NoteFocusLost() {
+  if (guard_) guard_->FocusLost();
+}
+
+void Window::Tick() {
+  if (guard_) guard_->Tick();
+}
+
+bool Window::Gone() const { return guard_ && guard_->Destroyed(); }
 
 void Window::SetPictureSize(Size picture) {
   picture_ = picture;
@@ -227,15 +254,18 @@ bool Window::ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& heigh
   return path_->ReadBack(pixels, width, height);
 }
 
-std::int64_t Window::RefreshMicros() const {
-  if (x11_) return 1000000 / (x11_->RefreshHz() > 0 ? x11_->RefreshHz() : kFallbackRefreshHz);
+std::int64_t Window::RefreshNanos() const {
+  if (x11_ && x11_->RefreshNanos() > 0) return x11_->RefreshNanos();
+  if (refreshNanos_ > 0) return refreshNanos_;
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
   int hz = kFallbackRefreshHz;
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     hz = mode.refresh_rate;
   }
-  return 1000000 / hz;
+  return 1'000'000'000 / hz;
 }
+
+bool Window::WaitsForVsync() const { return path_->WaitsForVsync(); }
 
 }  // namespace sdl

@@ -12,6 +12,7 @@
 #include "platform/sdl/present/PaletteExpansion.h"
 #include "platform/sdl/present/PresentPath.h"
 #include "platform/sdl/x11/X11FullScreen.h"
+#include "platform/sdl/x11/X11WindowGuard.h"
 
 namespace sdl {
 
@@ -20,6 +21,9 @@ struct WindowSetup {
   bool modeset = true;    // full screen: switch the display to the picture's mode
   int display = 0;
   std::string title;
+  // Full screen with switching asked for on a Wayland desktop, where it cannot be done: the
+  // host says so once.
+  bool waylandNote = false;
 };
 
 // The window or full screen that shows the pictures: for each picture size it picks the
@@ -28,8 +32,10 @@ struct WindowSetup {
 // present path (a renderer or the window's surface).
 class Window {
  public:
-  // Nothing, with the reason in `error`, when no window can be opened.
-  static std::unique_ptr<Window> Open(const WindowSetup& setup, Size picture, std::string& error);
+  // Nothing, with the reason in `error`, when no window can be opened; `outputHeld` then says
+  // whether another run holds the monitor in full screen.
+  static std::unique_ptr<Window> Open(const WindowSetup& setup, Size picture, std::string& error,
+                                      bool* outputHeld = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -56,8 +62,14 @@ class Window {
   // manager) chose it, and the window keeps it from now on.
   void NoteResized(int width, int height);
 
-  // Microseconds between two refreshes of the display the window is on.
-  std::int64_t RefreshMicros() const;
+  // Nanoseconds between two refreshes of the display the window is on: the mode's own period
+  // where it is known, else SDL's whole refresh rate, else 60 Hz.
+  std::int64_t RefreshNanos() const;
+  // Whether a present waits for the display's vertical sync.
+  bool WaitsForVsync() const;
+  // The picture size the window was last prepared for, and whether pictures are free-format.
+  Size PictureSizeNow() const { return picture_; }
+  bool FreeFormat() const { return freeFormat_; }
 
   // For tests: the pictures presented so far, and what the last one put on the screen
   // (0xAARRGGBB, row after row), where the present path can read it back.
@@ -68,6 +80,14 @@ class Window {
   // ("opengles2", "opengl", ...).
   std::string PresentPathName() const;
   Uint32 Id() const;
+
+  // Events of the window system (SDL_SYSWMEVENT) and the loss of the keyboard focus: on X11 the
+  // full-screen picture stays on top and keeps the keys. Tick does what had to be put off.
+  void NoteSystemEvent(const SDL_SysWMmsg* message);
+  void NoteFocusLost();
+  void Tick();
+  // Whether another program destroyed the window (it counts as closed).
+  bool Gone() const;
   SDL_Window* Handle() const { return window_; }
   Area PictureAreaNow() const;
 
@@ -78,13 +98,15 @@ class Window {
 
   WindowSetup setup_;
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<X11FullScreen> x11_;  // full screen on X11, made by the host
+  std::unique_ptr<X11FullScreen> x11_;     // full screen on X11, made by the host
+  std::unique_ptr<X11WindowGuard> guard_;  // any window on X11
   std::unique_ptr<PresentPath> path_;
   Size picture_;
   Size requested_;  // the window size last asked for
   bool userSized_ = false;
   bool freeFormat_ = false;
   int presentCount_ = 0;
+  std::int64_t refreshNanos_ = 0;  // a window's monitor's period, where RandR tells it
 };
 
 }  // namespace sdl

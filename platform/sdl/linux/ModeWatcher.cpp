@@ -13,21 +13,32 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
 
+#include "platform/sdl/x11/OutputClaim.h"
 #include "platform/sdl/x11/RandrCrtc.h"
 
 namespace sdl {
 namespace {
 
-enum class Kind : std::uint32_t { Hold = 1, GivenBack = 2 };
+enum class Kind : std::uint32_t { Hold = 1, GivenBack = 2, Claim = 3 };
 
 struct Message {
   Kind kind = Kind::Hold;
   CrtcSetting setting;
+  char output[64] = {};  // the RandR output to claim
 };
 
-int runSide = -1;  // the run's end of the socket
+// The watcher's answer to a claim.
+struct ClaimAnswer {
+  bool claimed = false;
+  char holder[160] = {};
+};
+
+int runSide = -1;        // the run's end of the socket
+std::string holderName;  // "svga (process 1234)"
 
 bool Logging() {
   const char* value = std::getenv("TARVO_SDL_LOG");
@@ -52,14 +63,20 @@ void Log(const char* format, ...) {
 extern "C" int EndOnLostConnection(Display*) { _exit(0); }
 extern "C" int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-void PutBack(const CrtcSetting& original) {
+// The watcher's own connection to the X server; it ends the watcher when the server goes.
+Display* OpenX() {
   Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return nullptr;
+  XSetIOErrorHandler(EndOnLostConnection);
+  XSetErrorHandler(IgnoreXError);
+  return display;
+}
+
+void PutBack(Display* display, const CrtcSetting& original) {
   if (display == nullptr) {
     Log("mode watcher: the X server is gone; nothing to put back");
     return;
   }
-  XSetIOErrorHandler(EndOnLostConnection);
-  XSetErrorHandler(IgnoreXError);
   const std::optional<CrtcSetting> now = ReadCrtcSetting(display, original.crtc);
   if (now && now->SameCrtc(original) && now->screenWidth == original.screenWidth &&
       now->screenHeight == original.screenHeight) {
@@ -70,7 +87,6 @@ void PutBack(const CrtcSetting& original) {
         now ? Describe(*now).c_str() : "an unknown mode", done ? "restored" : "could not restore",
         Describe(original).c_str());
   }
-  XCloseDisplay(display);
 }
 
 // The console the run was started on, with its keyboard and display mode then.
@@ -111,8 +127,27 @@ void PutBack(const ConsoleState& console) {
   }
 }
 
+// Claims the output for the run on the watcher's own connection, so that the claim lasts until
+// the watcher has put the mode back.
+void AnswerClaim(int socket, Display*& display, const Message& message) {
+  ClaimAnswer answer;
+  if (display == nullptr) display = OpenX();
+  if (display == nullptr) {
+    answer.claimed = true;  // no X server to claim on: nothing to keep from others either
+  } else {
+    const std::string output(message.output, strnlen(message.output, sizeof message.output));
+    const ClaimResult result = ClaimOutput(display, output, holderName);
+    answer.claimed = result.claimed;
+    std::snprintf(answer.holder, sizeof answer.holder, "%s", result.holder.c_str());
+    Log("mode watcher: %s %s", result.claimed ? "claimed" : "found held by",
+        result.claimed ? output.c_str() : answer.holder);
+  }
+  send(socket, &answer, sizeof answer, MSG_NOSIGNAL);
+}
+
 [[noreturn]] void Watch(int socket, const std::optional<ConsoleState>& console) {
   std::optional<CrtcSetting> held;
+  Display* display = nullptr;
   while (true) {
     Message message;
     const ssize_t got = recv(socket, &message, sizeof message, 0);
@@ -122,13 +157,26 @@ void PutBack(const ConsoleState& console) {
       if (message.kind == Kind::GivenBack && held && held->crtc == message.setting.crtc) {
         held.reset();
       }
+      if (message.kind == Kind::Claim) AnswerClaim(socket, display, message);
       continue;
     }
     // End of the socket: the run's process is gone.
     break;
   }
-  if (held) PutBack(*held);
+  if (held) {
+    // A run that asks for the output now waits until the mode is back.
+    if (display == nullptr) {
+      display = OpenX();
+    } else {
+      MarkClaimsEnding(display);
+    }
+    PutBack(display, *held);
+  } else {
+    Log("mode watcher: the run ended with no monitor mode to put back");
+  }
   if (console) PutBack(*console);
+  // Closing the connection gives up the claim.
+  if (display != nullptr) XCloseDisplay(display);
   _exit(0);
 }
 
@@ -166,8 +214,9 @@ void PutBack(const ConsoleState& console) {
 
 }  // namespace
 
-bool ModeWatcher::Start(Holds holds) {
+bool ModeWatcher::Start(Holds holds, std::string_view program) {
   if (runSide >= 0) return true;
+  holderName = std::string(program) + " (process " + std::to_string(getpid()) + ")";
   // The console is found while the run is still in its terminal's session; a terminal that is
   // no virtual console needs no watcher.
   std::optional<ConsoleState> console;
@@ -200,6 +249,30 @@ void ModeWatcher::Hold(const CrtcSetting& original) {
   const Message message{Kind::Hold, original};
   send(runSide, &message, sizeof message, MSG_NOSIGNAL);
   Log("mode watcher: holds %s", Describe(original).c_str());
+}
+
+ModeWatcher::Claimed ModeWatcher::Claim(const std::string& output, std::string& holder) {
+  if (runSide < 0) return Claimed::NoWatcher;
+  Message message{Kind::Claim, {}, {}};
+  std::snprintf(message.output, sizeof message.output, "%s", output.c_str());
+  if (send(runSide, &message, sizeof message, MSG_NOSIGNAL) !=
+      static_cast<ssize_t>(sizeof message)) {
+    return Claimed::NoWatcher;
+  }
+  ClaimAnswer answer;
+  ssize_t got = -1;
+  do {
+    got = recv(runSide, &answer, sizeof answer, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(sizeof answer)) return Claimed::NoWatcher;
+  if (answer.claimed) return Claimed::Yes;
+  holder.assign(answer.holder, strnlen(answer.holder, sizeof answer.holder));
+  return Claimed::HeldByAnother;
+}
+
+const std::string& ModeWatcher::HolderName() {
+  if (holderName.empty()) holderName = "process " + std::to_string(getpid());
+  return holderName;
 }
 
 void ModeWatcher::GivenBack(std::uint32_t crtc) {

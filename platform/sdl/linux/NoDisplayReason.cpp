@@ -108,7 +108,10 @@ std::string ConsoleProblem(const ConsoleDevices& devices) {
 std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
                                 std::string_view console, std::string_view librarySaid) {
   std::vector<std::string> tried;
-  if (!wayland.name.empty()) {
+  if (!wayland.name.empty() && wayland.noKeyboard) {
+    tried.push_back("the Wayland display \"" + std::string(wayland.name) +
+                    "\" offers no keyboard (no input seat)");
+  } else if (!wayland.name.empty()) {
     tried.push_back("the Wayland display \"" + std::string(wayland.name) +
                     "\" could not be reached" +
                     (wayland.runtimeDirMissing ? " without XDG_RUNTIME_DIR" : ""));

@@ -26,10 +26,11 @@ ConsoleDevices FindConsoleDevices(const std::filesystem::path& dev = "/dev");
 std::string ConsoleProblem(const ConsoleDevices& devices);
 
 // The Wayland display named in the environment ("" for none), and whether it could not be
-// tried for want of XDG_RUNTIME_DIR.
+// tried for want of XDG_RUNTIME_DIR, or was not for want of a keyboard (an input seat).
 struct WaylandDisplay {
   std::string_view name;
   bool runtimeDirMissing = false;
+  bool noKeyboard = false;
 };
 
 // What was tried when no video driver started: the Wayland and the X display named in the

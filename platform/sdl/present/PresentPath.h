@@ -31,6 +31,8 @@ class PresentPath {
   virtual bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const = 0;
   // "window surface", or the renderer's name ("opengles2", "opengl", ...).
   virtual std::string Name() const = 0;
+  // Whether a show waits for the display's vertical sync (a renderer with vsync).
+  virtual bool WaitsForVsync() const = 0;
 };
 
 // The path for `window`: SDL's accelerated renderer with vsync, OpenGL ES 2 first where there is

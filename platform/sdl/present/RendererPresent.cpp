@@ -19,6 +19,12 @@ std::string RendererPresent::Name() const {
   return info.name;
 }
 
+bool RendererPresent::WaitsForVsync() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void RendererPresent::Show(const std::uint8_t* pixels, Size picture, const ColourTable& colours,
                            const Area& area, int firstRow, int lastRow) {
   if (texture_ == nullptr || textureSize_ != Size{area.width, area.height}) {

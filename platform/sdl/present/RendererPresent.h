@@ -23,6 +23,7 @@ class RendererPresent : public PresentPath {
             int firstRow, int lastRow) override;
   bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const override;
   std::string Name() const override;
+  bool WaitsForVsync() const override;
 
  private:
   SDL_Renderer* renderer_;

@@ -20,6 +20,8 @@ class SurfacePresent : public PresentPath {
             int firstRow, int lastRow) override;
   bool ReadBack(std::vector<std::uint32_t>& pixels, int& width, int& height) const override;
   std::string Name() const override { return "window surface"; }
+  // The window surface has no vertical sync: the host's clock paces it.
+  bool WaitsForVsync() const override { return false; }
 
  private:
   explicit SurfacePresent(SDL_Window* window) : window_(window) {}

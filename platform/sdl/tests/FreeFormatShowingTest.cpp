@@ -51,15 +51,15 @@ struct FreeFormatOnDummy {
     kernel.InitGraph(driver, chosen, "");
     ASSERT_EQ(kernel.GraphResult(), 0);
   }
-  // The frame with a pixel pattern, presented now.
+  // The frame with a pixel pattern, presented.
   void DrawAndPresent() {
     for (int y = 0; y <= kernel.GetMaxY(); ++y) {
       for (int x = 0; x <= kernel.GetMaxX(); ++x) {
         kernel.PutPixel(x, y, (x * 7 + y * 3) % 256);
       }
     }
-    const host::FrameBuffer& frame = display.screen.graphics;
-    Window().Present(frame.pixels.data(), frame.width, frame.height, ExpandPalette(frame.palette));
+    // Shown by the host in a wait that holds a refresh.
+    display.host->WaitUntil(display.host->NowMicros() + 40000);
   }
   sdl::Window& Window() const { return *display.Sdl().CurrentWindow(); }
   // Every output pixel of `area` shows the frame's pixel under it by nearest neighbour, and the

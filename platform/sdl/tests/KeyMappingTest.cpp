@@ -125,9 +125,6 @@ TEST(KeyMapping, LayoutAltGrKeypadRepeatAndKeysWithoutAToken) {
       {"a held key repeats",
        {Char(SDLK_a, "a"), Char(SDLK_a, "a"), Key(SDLK_F2), Key(SDLK_F2)},
        {'a', 'a', 0, 60, 0, 60}},
-      {"keypad without Num Lock moves",
-       {Key(SDLK_KP_8), Key(SDLK_KP_3), Key(SDLK_KP_PERIOD)},
-       {0, 72, 0, 81, 0, 83}},
       {"keypad with Num Lock types", {Char(SDLK_KP_8, "8", KMOD_NUM)}, {'8'}},
       {"keypad Enter", {Key(SDLK_KP_ENTER)}, {13}},
       {"Shift+Tab", {Key(SDLK_TAB, KMOD_LSHIFT)}, {0, 15}},
@@ -143,6 +140,28 @@ TEST(KeyMapping, LayoutAltGrKeypadRepeatAndKeysWithoutAToken) {
   for (const Row& row : rows) {
     for (const Press& press : row.presses) Push(press);
     EXPECT_EQ(Typed(*display.host), row.bytes) << row.label;
+  }
+}
+
+TEST(KeyMapping, TheKeypadWithoutNumLockMovesAsTheCursorBlock) {
+  testing::DummyDisplay display;
+  display.ShowGraphics(640, 480);
+  // Every key against the PC BIOS's codes for the key it stands for.
+  const std::vector<std::pair<SDL_Keycode, std::vector<std::uint8_t>>> rows = {
+      {SDLK_KP_7, {0, 71}},       // Home
+      {SDLK_KP_8, {0, 72}},       // Up
+      {SDLK_KP_9, {0, 73}},       // PgUp
+      {SDLK_KP_4, {0, 75}},       // Left
+      {SDLK_KP_6, {0, 77}},       // Right
+      {SDLK_KP_1, {0, 79}},       // End
+      {SDLK_KP_2, {0, 80}},       // Down
+      {SDLK_KP_3, {0, 81}},       // PgDn
+      {SDLK_KP_0, {0, 82}},       // Ins
+      {SDLK_KP_PERIOD, {0, 83}},  // Del
+  };
+  for (const auto& [sym, bytes] : rows) {
+    Push(Key(sym));
+    EXPECT_EQ(Typed(*display.host), bytes) << SDL_GetKeyName(sym);
   }
 }
 

@@ -124,9 +124,9 @@ TEST(Presentation, AtMostOncePerDisplayRefresh) {
   }
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(window.PresentCount() - before, 6) << "a screen that changes all the time is shown";
-  // The dummy display reports no rate; 60 Hz is assumed, a present due 2 ms early: five
-  // refreshes at least between the first of the six and the last.
-  EXPECT_GE(took, std::chrono::milliseconds(5 * (1000 / 60 - 2))) << "of " << asked << " asked";
+  // The dummy display reports no rate and 60 Hz is assumed: five whole refreshes at least
+  // between the first of the six and the last.
+  EXPECT_GE(took, std::chrono::microseconds(5 * 16'666)) << "of " << asked << " asked";
 }
 
 // A program on the dummy display: its kernel and console on the display host.
@@ -158,12 +158,17 @@ struct DummyRun {
   console::Console console{display.screen, *display.host, {}};
 };
 
-TEST(Presentation, EveryKindOfWaitShowsAChangedScreenOnceAndAStillOneCostsNoPresents) {
+TEST(Presentation, EveryKindOfWaitShowsAChangedScreenAtTheNextRefreshAndAStillOneCostsNothing) {
   DummyRun run;
-  // Drawn straight after opening: one present, with the drawing, at the first wait.
+  const auto colourOf = [&](int colour) {
+    return ExpandPalette(run.display.screen.graphics.palette)[static_cast<std::size_t>(colour)] &
+           0xFFFFFFu;
+  };
+  // Drawn straight after opening: one present, with the drawing, at the refresh that comes in
+  // the first wait (60 Hz on the dummy display).
   run.kernel.PutPixel(5, 5, 14);
   EXPECT_EQ(run.Shown().PresentCount(), 0) << "nothing is presented before the program waits";
-  run.console.CountingLoop(10);
+  run.console.WaitMs(20);
   EXPECT_EQ(run.Shown().PresentCount(), 1);
   EXPECT_EQ(run.ShownAt(5, 5), 0xFFFF55u) << "the cleared screen is not shown first";
 
@@ -180,22 +185,22 @@ TEST(Presentation, EveryKindOfWaitShowsAChangedScreenOnceAndAStillOneCostsNoPres
   };
   int colour = 1;
   for (const Case& wait : waits) {
-    // A refresh passes, the program draws, then waits.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The program draws, then waits (again and again where the wait is short) until the next
+    // refresh has come: the change is shown once.
     const int before = run.Shown().PresentCount();
     run.kernel.PutPixel(5, 5, colour);
-    wait.call(run.console);
+    const auto start = std::chrono::steady_clock::now();
+    while (run.Shown().PresentCount() == before &&
+           std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) {
+      wait.call(run.console);
+    }
     EXPECT_EQ(run.Shown().PresentCount(), before + 1) << wait.wait;
-    EXPECT_EQ(run.ShownAt(5, 5),
-              ExpandPalette(run.display.screen.graphics.palette)[static_cast<std::size_t>(colour)] &
-                  0xFFFFFFu)
-        << wait.wait;
+    EXPECT_EQ(run.ShownAt(5, 5), colourOf(colour)) << wait.wait;
     ++colour;
   }
   // A palette change alone is a change.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   run.kernel.SetRGBPalette(colour - 1, 63, 0, 63);
-  run.console.WaitMs(1);
+  run.console.WaitMs(20);
   EXPECT_EQ(run.ShownAt(5, 5), 0xFF00FFu) << "the new palette";
 
   // A still picture, the keyboard polled for 2 s as the running pictures poll it.
@@ -204,6 +209,23 @@ TEST(Presentation, EveryKindOfWaitShowsAChangedScreenOnceAndAStillOneCostsNoPres
   while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
     run.console.KeyWaiting();
   EXPECT_LE(run.Shown().PresentCount() - still, 1) << "nothing changed, nothing presented";
+}
+
+// As the variable brightness picture draws its number: red, a wait, yellow, a key check, and at
+// once red again for the next level. A refresh shows the frame as it stands at that moment, and
+// the yellow one stands only between the key check and the next drawing: it is never shown.
+TEST(Presentation, AFrameDrawnOverRightAfterAKeyCheckIsNeverShown) {
+  DummyRun run;
+  constexpr std::uint32_t kRed = 0xAA0000u;
+  for (int level = 0; level < 10; ++level) {
+    run.kernel.PutPixel(5, 5, 4);
+    run.console.WaitMs(100);
+    EXPECT_EQ(run.ShownAt(5, 5), kRed) << "level " << level;
+    run.kernel.PutPixel(5, 5, 14);
+    const int before = run.Shown().PresentCount();
+    EXPECT_FALSE(run.console.KeyWaiting());
+    EXPECT_EQ(run.Shown().PresentCount(), before) << "level " << level << ": the yellow frame";
+  }
 }
 
 TEST(Presentation, ARunningPictureRedrawnRowByRowShowsEveryPixelAsTheWholeSpread) {
@@ -233,21 +255,19 @@ TEST(Presentation, ARunningPictureRedrawnRowByRowShowsEveryPixelAsTheWholeSpread
   };
   run.kernel.SetColor(15);
   run.kernel.Rectangle(0, 0, 639, 479);
-  run.console.WaitMs(1);
+  run.console.WaitMs(20);
   for (int top = 8; top < 100; top += 7) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (int y = top - 7; y < top + 7; ++y) {
       run.kernel.SetColor(y < top ? 0 : top % 15 + 1);
       run.kernel.Line(8, y, 631, y);
     }
-    run.console.WaitMs(1);
+    run.console.WaitMs(20);
     expectWholeSpread("the moving band");
   }
   for (const int y : {479, 0, 240}) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     run.kernel.SetColor(14);
     run.kernel.Line(0, y, 639, y);
-    run.console.WaitMs(1);
+    run.console.WaitMs(20);
     expectWholeSpread("a line");
   }
 }

@@ -8,17 +8,32 @@
 #include <cmath>
 
 #include "platform/sdl/linux/ModeWatcher.h"
+#include "platform/sdl/x11/OutputClaim.h"
 #include "platform/sdl/x11/RandrCrtc.h"
 
 namespace sdl {
 namespace {
 
-int RefreshOf(const XRRModeInfo& mode) {
+// Lines per refresh as the mode scans them.
+double LinesOf(const XRRModeInfo& mode) {
   double lines = mode.vTotal;
   if ((mode.modeFlags & RR_DoubleScan) != 0) lines *= 2;
   if ((mode.modeFlags & RR_Interlace) != 0) lines /= 2;
+  return lines;
+}
+
+int RefreshOf(const XRRModeInfo& mode) {
+  const double lines = LinesOf(mode);
   if (mode.hTotal == 0 || lines <= 0) return 0;
   return static_cast<int>(std::lround(static_cast<double>(mode.dotClock) / (mode.hTotal * lines)));
+}
+
+// The time from one refresh to the next, exactly as the mode's timings give it (59.94 Hz for
+// the VGA's 640 x 480, not 60); 0 when unknown.
+std::int64_t PeriodOf(const XRRModeInfo& mode) {
+  const double lines = LinesOf(mode);
+  if (mode.dotClock == 0 || mode.hTotal == 0 || lines <= 0) return 0;
+  return std::llround(1e9 * mode.hTotal * lines / static_cast<double>(mode.dotClock));
 }
 
 }  // namespace
@@ -60,7 +75,8 @@ std::unique_ptr<RandrOutput> RandrOutput::Find(const Area& bounds, std::string& 
             if (mode.id != output->modes[m]) continue;
             found->modes_.push_back(
                 {static_cast<std::uint32_t>(mode.id),
-                 {static_cast<int>(mode.width), static_cast<int>(mode.height), RefreshOf(mode)}});
+                 {static_cast<int>(mode.width), static_cast<int>(mode.height), RefreshOf(mode)},
+                 PeriodOf(mode)});
             // The output lists its preferred modes first.
             if (m < output->npreferred && !found->preferred_) {
               found->preferred_ = found->modes_.back().offered;
@@ -105,6 +121,13 @@ OfferedMode RandrOutput::Current() const {
   return {current_.width, current_.height, 0};
 }
 
+std::int64_t RandrOutput::CurrentPeriodNanos() const {
+  for (const Mode& mode : modes_) {
+    if (mode.id == current_.mode) return mode.periodNanos;
+  }
+  return 0;
+}
+
 Area RandrOutput::Bounds() const {
   return {current_.x, current_.y, current_.width, current_.height};
 }
@@ -128,6 +151,30 @@ bool RandrOutput::Switch(const OfferedMode& wanted) {
   if (!done) return false;
   current_ = next;
   switched_ = true;
+  return true;
+}
+
+bool RandrOutput::Claim(std::string& holder) {
+  switch (ModeWatcher::Claim(name_, holder)) {
+    case ModeWatcher::Claimed::Yes:
+      break;
+    case ModeWatcher::Claimed::HeldByAnother:
+      return false;
+    case ModeWatcher::Claimed::NoWatcher: {
+      // Held by the run's own connection, which a killed run gives up at once.
+      const ClaimResult claim = ClaimOutput(display_, name_, ModeWatcher::HolderName());
+      if (!claim.claimed) {
+        holder = claim.holder;
+        return false;
+      }
+      break;
+    }
+  }
+  // A run that held the output before may have put its mode back just now.
+  if (const std::optional<CrtcSetting> setting = ReadCrtcSetting(display_, original_.crtc)) {
+    original_ = *setting;
+    current_ = *setting;
+  }
   return true;
 }
 

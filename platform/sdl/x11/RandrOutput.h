@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,12 +30,17 @@ class RandrOutput {
   std::vector<OfferedMode> Modes() const;
   // The mode the monitor prefers (its native one), if it names one.
   std::optional<OfferedMode> Preferred() const { return preferred_; }
-  // The mode in force now.
+  // The mode in force now, and its refresh period in nanoseconds (0 when unknown).
   OfferedMode Current() const;
+  std::int64_t CurrentPeriodNanos() const;
   // Switches the CRTC to the offered mode. False (and the mode unchanged) if the server refused.
   bool Switch(const OfferedMode& mode);
   // Back to the setting found at the start, if it was switched.
   void GiveBack();
+  // Claims the output for this run's full screen, one run per monitor (OutputClaim), and reads
+  // its setting again, which no other run changes from now on. False, with the run that holds
+  // it in `holder`, when another run has it.
+  bool Claim(std::string& holder);
   // Where the monitor shows on the X screen now.
   Area Bounds() const;
   const std::string& Name() const { return name_; }
@@ -43,6 +49,7 @@ class RandrOutput {
   struct Mode {
     std::uint32_t id = 0;
     OfferedMode offered;
+    std::int64_t periodNanos = 0;
   };
   RandrOutput() = default;
 

@@ -20,7 +20,8 @@ bool X11Of(SDL_Window* window, SDL_SysWMinfo& info) {
 
 }  // namespace
 
-std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modeset) {
+std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modeset,
+                                                         std::string& refusal) {
   SDL_Rect rect{};
   SDL_GetDisplayBounds(display, &rect);
   const Area bounds{rect.x, rect.y, rect.w, rect.h};
@@ -34,9 +35,20 @@ std::unique_ptr<X11FullScreen> X11FullScreen::ForDisplay(int display, bool modes
       SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "display %d: no mode switching: %s", display,
                    whyNot.c_str());
     }
+    // Only one picture fits one monitor: a second run would take the first one's test mode
+    // for the monitor's own and leave it behind.
+    std::string holder;
+    if (output && !output->Claim(holder)) {
+      refusal = "the monitor " + output->Name() + " shows " + holder +
+                " in full screen already; end that run first, or show this one on another "
+                "monitor (--display=N) or in a window (--window)";
+      return nullptr;
+    }
   }
-  return std::unique_ptr<X11FullScreen>(
+  auto fullScreen = std::unique_ptr<X11FullScreen>(
       new X11FullScreen(display, std::move(output), bounds, desktop.refresh_rate));
+  if (!fullScreen->output_) fullScreen->periodNanos_ = MonitorRefreshNanos(display);
+  return fullScreen;
 }
 
 X11FullScreen::X11FullScreen(int display, std::unique_ptr<RandrOutput> output, Area bounds,
@@ -99,6 +111,18 @@ void X11FullScreen::Cover(SDL_Window* window) const {
                area.height, area.x, area.y, display_);
 }
 
-int X11FullScreen::RefreshHz() const { return output_ ? output_->Current().refreshHz : refreshHz_; }
+std::int64_t X11FullScreen::RefreshNanos() const {
+  if (output_ && output_->CurrentPeriodNanos() > 0) return output_->CurrentPeriodNanos();
+  return periodNanos_;
+}
+
+std::int64_t X11FullScreen::MonitorRefreshNanos(int display) {
+  SDL_Rect rect{};
+  if (SDL_GetDisplayBounds(display, &rect) != 0) return 0;
+  std::string whyNot;
+  const std::unique_ptr<RandrOutput> output =
+      RandrOutput::Find({rect.x, rect.y, rect.w, rect.h}, whyNot);
+  return output ? output->CurrentPeriodNanos() : 0;
+}
 
 }  // namespace sdl

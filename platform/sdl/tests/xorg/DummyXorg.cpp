@@ -264,6 +264,21 @@ std::optional<std::string> DummyXorg::WaitForWindow(const std::string& title,
   return xvfb::WaitForShownWindow(display_, folder_, title, timeout);
 }
 
+unsigned long DummyXorg::MapAnotherWindow(const Area& area) const {
+  const Window window = XCreateSimpleWindow(events_, DefaultRootWindow(events_), area.x, area.y,
+                                            static_cast<unsigned>(area.width),
+                                            static_cast<unsigned>(area.height), 0, 0, 0xFF8800);
+  XStoreName(events_, window, "another program");
+  XMapRaised(events_, window);
+  XFlush(events_);
+  return window;
+}
+
+void DummyXorg::DestroyAnotherWindow(unsigned long window) const {
+  XDestroyWindow(events_, window);
+  XFlush(events_);
+}
+
 bool DummyXorg::Close(const std::string& window) const {
   return xvfb::SendCloseRequest(events_, window);
 }

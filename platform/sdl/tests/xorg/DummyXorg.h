@@ -61,6 +61,9 @@ class DummyXorg {
   bool Close(const std::string& window) const;
   std::optional<std::string> WaitForWindow(const std::string& title,
                                            std::chrono::milliseconds timeout) const;
+  // Maps a window of another program over `area`, as a window manager would place it; its id.
+  unsigned long MapAnotherWindow(const Area& area) const;
+  void DestroyAnotherWindow(unsigned long window) const;
 
  private:
   void StartServer();

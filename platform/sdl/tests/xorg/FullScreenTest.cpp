@@ -1,6 +1,7 @@
 // The three programs full screen on a real X server with the dummy video driver, with and
 // without a window manager: the mode each picture gets (one switch per picture, none between),
-// the screen against the headless shots of the same keys, a second monitor switched alone,
+// the screen against the headless shots of the same keys, presents once per refresh, a second
+// monitor switched alone, a second run refused, another window mapped over the picture,
 // --no-modeset and --list-modes, and the display's own mode back after every way a run ends.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,6 +28,26 @@ using xvfb::ReadFile;
 
 constexpr OutputMode kDesktop{1920, 1080};
 constexpr OutputMode kSecondDesktop{1024, 768};
+constexpr auto kLogWait = 10s;
+
+// How often `text` stands in the file.
+int Occurrences(const std::filesystem::path& file, const std::string& text) {
+  const std::string log = ReadFile(file);
+  int count = 0;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
+
+// Waits until `text` stands in the file `count` times; whether it came.
+bool WaitForLog(const std::filesystem::path& file, const std::string& text, int count = 1,
+                std::chrono::milliseconds timeout = kLogWait) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (Occurrences(file, text) < count) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
 
 std::vector<std::string> Tokens(const std::string& keys) {
   std::istringstream words(keys);
@@ -97,25 +118,44 @@ class FullScreen : public ::testing::TestWithParam<bool> {
     return shots;
   }
 
-  Child Start(const ProgramRun& run, bool ownGroup = false) {
+  Child Start(const ProgramRun& run, bool ownGroup = false, const std::string& name = "run",
+              const std::map<std::string, std::string>& env = {}) {
     std::vector<std::string> argv = {run.program};
     argv.insert(argv.end(), run.words.begin(), run.words.end());
-    return xvfb::Spawn(
-        argv,
-        {{"DISPLAY", server_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}},
-        folder_ / "run.out", folder_ / "run.err", ownGroup);
+    std::map<std::string, std::string> all = {
+        {"DISPLAY", server_->DisplayName()}, {"SDL_AUDIODRIVER", "dummy"}, {"TARVO_SDL_LOG", "1"}};
+    all.insert(env.begin(), env.end());
+    return xvfb::Spawn(argv, all, folder_ / (name + ".out"), folder_ / (name + ".err"), ownGroup);
   }
 
-  // Types `key` until `output` is in `mode`: a key typed before the window has the keyboard is
-  // lost, and typed again it only draws the same picture again. The mode it ended in.
-  OutputMode TypeUntilMode(const std::string& key, const std::string& output, OutputMode mode) {
-    OutputMode now;
-    for (int attempt = 0; attempt < 3 && now != mode; ++attempt) {
-      std::this_thread::sleep_for(200ms);
-      server_->Type(key);
-      now = server_->WaitForMode(output, mode, 3s);
-    }
-    return now;
+  // Waits until the run's window has the keyboard (a key typed before would be lost), types
+  // `key` once and waits for `output` to come into `mode`. The mode it is in then.
+  OutputMode TypeAndWaitForMode(const Child& child, const std::string& key,
+                                const std::string& output, OutputMode mode) {
+    EXPECT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
+    EXPECT_TRUE(server_->Type(key));
+    return server_->WaitForMode(output, mode, 10s);
+  }
+
+  // The presents of a run started with the present counter in front of SDL, and for each colour
+  // it seeks the presents that show it.
+  struct PresentCount {
+    long presents = 0;
+    std::vector<long> showing;
+  };
+  PresentCount ReadCount() const {
+    std::istringstream line(ReadFile(folder_ / "presents"));
+    PresentCount count;
+    line >> count.presents;
+    for (long seen = 0; line >> seen;) count.showing.push_back(seen);
+    return count;
+  }
+  std::map<std::string, std::string> CountingPresents(const std::string& seek = "") const {
+    std::map<std::string, std::string> env = {
+        {"LD_PRELOAD", PRESENT_COUNTER_PATH},
+        {"PRESENT_COUNT_FILE", (folder_ / "presents").string()}};
+    if (!seek.empty()) env["PRESENT_SEEK_RGB"] = seek;
+    return env;
   }
 
   // Waits until the output is in the mode the rule picks for the shot and shows the shot.
@@ -201,7 +241,8 @@ TEST_P(FullScreen, SvgaRasterCardsAndMenuEachInTheirModeOneSwitchEach) {
 }
 
 TEST_P(FullScreen, VgatestResolutionCardsAndTheLetterScreen) {
-  const ProgramRun run{VGATEST_PATH, {}, "Alt+3 Alt+4 Alt+5 Alt+6 Alt+E Esc", 0};
+  // The letter screens open graphics before their text screen: Alt+E then Alt+H switch once.
+  const ProgramRun run{VGATEST_PATH, {}, "Alt+3 Alt+4 Alt+5 Alt+6 Alt+E Alt+H Esc", 0};
   const std::vector<OutputMode> changes = ExpectSameAsHeadless(run);
   EXPECT_EQ(Describe(changes), "640x480 640x350 640x480 720x400 1920x1080 ");
 }
@@ -275,7 +316,8 @@ TEST_P(FullScreen, AltTabLeavesThePictureAndItsMode) {
   server_->Type("F8");
   ExpectShows("DUMMY0", shots / "0002.png", "F8");
   server_->Type("alt+Tab");
-  std::this_thread::sleep_for(500ms);
+  // The key reached the program (the window manager did not get it); the picture stays.
+  EXPECT_TRUE(WaitForLog(child.err, "key Alt+Tab: ")) << ReadFile(child.err);
   ExpectShows("DUMMY0", shots / "0002.png", "after Alt+Tab");
   EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "640x480 1024x768 ");
   server_->Type("Escape");
@@ -305,8 +347,7 @@ TEST_P(FullScreen, ASecondMonitorLeftSwitchedByAKilledRunIsGivenBack) {
   StartServer(true);
   if (IsSkipped() || HasFatalFailure()) return;
   const Child child = Start({SVGA_PATH, {"--display=1", "4", "5", "6", "7"}, "", 0}, true);
-  ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
-  ASSERT_EQ(TypeUntilMode("F9", "DUMMY1", {1280, 1024}), (OutputMode{1280, 1024}))
+  ASSERT_EQ(TypeAndWaitForMode(child, "F9", "DUMMY1", {1280, 1024}), (OutputMode{1280, 1024}))
       << ReadFile(child.err);
   EXPECT_EQ(ToString(server_->ScreenSize()), "3200x1080");
   kill(-child.pid, SIGKILL);
@@ -316,6 +357,129 @@ TEST_P(FullScreen, ASecondMonitorLeftSwitchedByAKilledRunIsGivenBack) {
   EXPECT_EQ(server_->OutputArea("DUMMY1").value_or(Area{}).x, 1920);
   EXPECT_EQ(ToString(server_->ScreenSize()), "2944x1080");
   EXPECT_EQ(server_->ModeOf("DUMMY0"), kDesktop);
+}
+
+// The running bar and the running lines change at every pass, hundreds of times a second: they
+// are presented at most once per refresh of their mode (the modelines' timings: 640 x 480 at
+// 59.94 Hz, 1280 x 1024 at 60.02 Hz), and at every refresh on an idle machine.
+TEST_P(FullScreen, RunningPicturesArePresentedOncePerRefreshOfTheirMode) {
+  struct Case {
+    ProgramRun run;
+    std::vector<std::string> keys;
+    OutputMode mode;
+    double refreshHz;
+  };
+  const Case cases[] = {{{VGATEST_PATH, {}, "", 0}, {"alt+b"}, {640, 480}, 25.175e6 / (800 * 525)},
+                        {{SVGA_PATH, {"4", "5", "6", "7"}, "", 0},
+                         {"F9", "Right", "Right"},
+                         {1280, 1024},
+                         108e6 / (1688 * 1066)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run.program);
+    const Child child = Start(c.run, false, "run", CountingPresents());
+    ASSERT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
+    for (std::size_t n = 0; n < c.keys.size(); ++n) {
+      server_->Type(c.keys[n]);
+      // Each key's picture presented before the next key.
+      ASSERT_TRUE(WaitForLog(child.err, "key to picture", static_cast<int>(n + 1)))
+          << ReadFile(child.err);
+    }
+    EXPECT_EQ(server_->WaitForMode("DUMMY0", c.mode, 10s), c.mode);
+    std::this_thread::sleep_for(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    const long before = ReadCount().presents;
+    std::this_thread::sleep_for(3s);
+    const long presents = ReadCount().presents - before;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(presents, c.refreshHz * seconds * 1.01 + 1) << seconds << " s";
+    // A loaded machine misses refreshes, but the picture runs.
+    EXPECT_GE(presents, c.refreshHz * seconds / 3) << seconds << " s";
+    kill(child.pid, SIGTERM);
+    EXPECT_EQ(xvfb::WaitForExit(child, 10s), 143) << ReadFile(child.err);
+    EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop);
+  }
+}
+
+// The variable brightness picture draws each level's number red, waits 100 ms, draws it yellow,
+// and right after the key check the next level red again. A refresh shows the frame as it stands:
+// the yellow number stands only between the key check and the next drawing, and no present shows
+// it. After a yellow drawing no red is left anywhere (every red number was drawn over in yellow),
+// so every present must show red.
+TEST_P(FullScreen, TheBrightnessPictureNeverPresentsItsYellowNumber) {
+  const Child child = Start({VGATEST_PATH, {}, "", 0}, false, "run", CountingPresents("AA0000"));
+  ASSERT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
+  server_->Type("F3");
+  ASSERT_TRUE(WaitForLog(child.err, "key to picture")) << ReadFile(child.err);
+  std::this_thread::sleep_for(500ms);
+  const PresentCount before = ReadCount();
+  std::this_thread::sleep_for(3s);
+  const PresentCount after = ReadCount();
+  ASSERT_EQ(after.showing.size(), 4u);
+  const long presents = after.presents - before.presents;
+  // Ten levels a second, each presented once.
+  EXPECT_GE(presents, 20);
+  EXPECT_LE(presents, 32);
+  EXPECT_EQ(after.showing[0] - before.showing[0], presents) << "presents with the number red";
+  server_->Type("Escape");
+  EXPECT_EQ(xvfb::WaitForExit(child, 10s), 0) << ReadFile(child.err);
+}
+
+// One picture fits one monitor: a second full-screen run on a monitor that a run holds is
+// refused and changes nothing, while --no-modeset and --window runs are not refused. When the
+// first run is killed with its whole group, a new run can start at once and finds the monitor's
+// own mode, which its watcher puts back.
+TEST_P(FullScreen, ASecondRunOnAMonitorThatARunHoldsIsRefused) {
+  const Child first = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, true, "first");
+  ASSERT_EQ(TypeAndWaitForMode(first, "F8", "DUMMY0", {1024, 768}), (OutputMode{1024, 768}))
+      << ReadFile(first.err);
+  server_->ModeChanges("DUMMY0");
+
+  const Child second = Start({VGATEST_PATH, {}, "", 0}, false, "second");
+  EXPECT_EQ(xvfb::WaitForExit(second, 30s), 1) << ReadFile(second.err);
+  const std::string refusal = ReadFile(second.err);
+  EXPECT_NE(refusal.find("vgatest: the monitor DUMMY0 shows svga (process " +
+                         std::to_string(first.pid) + ") in full screen already"),
+            std::string::npos)
+      << refusal;
+  for (const char* option : {"--no-modeset", "--window"}) {
+    const Child other =
+        Start({SVGA_PATH, {option, "--keys=Esc", "4", "5", "6", "7"}, "", 0}, false, "other");
+    EXPECT_EQ(xvfb::WaitForExit(other, 30s), 0) << option << ": " << ReadFile(other.err);
+  }
+  EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "") << "nothing switched";
+
+  kill(-first.pid, SIGKILL);
+  EXPECT_EQ(xvfb::WaitForExit(first, 10s), -SIGKILL);
+  const Child next = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, false, "next");
+  ASSERT_EQ(TypeAndWaitForMode(next, "F3", "DUMMY0", {640, 480}), (OutputMode{640, 480}))
+      << ReadFile(next.err);
+  EXPECT_TRUE(WaitForLog(next.err, "mode watcher: holds 1920x1080")) << ReadFile(next.err);
+  server_->Type("alt+x");
+  EXPECT_EQ(xvfb::WaitForExit(next, 30s), 1) << ReadFile(next.err);
+  EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(next.err);
+}
+
+// Another program's window mapped during a picture (a window manager gives it the focus and puts
+// it on top): the full-screen picture stays on top and keeps the keys.
+TEST_P(FullScreen, AnotherWindowMappedDuringAPictureLeavesThePictureOnTopWithTheKeys) {
+  const ProgramRun run{SVGA_PATH, {"4", "5", "6", "7"}, "F8 Esc Alt+X", 1};
+  const std::filesystem::path shots = HeadlessShots(run);
+  const Child child = Start(run);
+  ExpectShows("DUMMY0", shots / "0001.png", "the menu");
+  ASSERT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
+  server_->Type("F8");
+  ExpectShows("DUMMY0", shots / "0002.png", "F8");
+
+  const unsigned long other = server_->MapAnotherWindow({100, 100, 300, 200});
+  EXPECT_TRUE(WaitForLog(child.err, "another window covers the picture: on top again"))
+      << ReadFile(child.err);
+  ExpectShows("DUMMY0", shots / "0002.png", "with another window mapped");
+  server_->Type("Escape");
+  ExpectShows("DUMMY0", shots / "0003.png", "Esc, typed after the window mapped");
+  server_->Type("alt+x");
+  EXPECT_EQ(xvfb::WaitForExit(child, 30s), run.exitCode) << ReadFile(child.err);
+  server_->DestroyAnotherWindow(other);
 }
 
 // Xvfb offers one mode and no window manager: full screen must still cover the screen, with
@@ -390,6 +554,13 @@ const Ending kEndings[] = {
     {"Sigkill", [](const DummyXorg&, const Child& c) { Signal(c, SIGKILL); }, -SIGKILL},
     {"SigkillToTheProcessGroup", [](const DummyXorg&, const Child& c) { kill(-c.pid, SIGKILL); },
      -SIGKILL},
+    {"DestroyedByAnotherClient",
+     [](const DummyXorg& x, const Child&) {
+       if (const auto window = x.WaitForWindow("svga", 5s)) {
+         x.Tool({"xdotool", "windowclose", *window});
+       }
+     },
+     0, false},
     {"KilledXConnection",
      [](const DummyXorg& x, const Child&) {
        if (const auto window = x.WaitForWindow("svga", 5s)) {
@@ -403,18 +574,18 @@ TEST_P(FullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {
   for (const Ending& ending : kEndings) {
     SCOPED_TRACE(ending.name);
     const Child child = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, true);
-    ASSERT_TRUE(server_->WaitForWindow("svga", 10s)) << ReadFile(child.err);
-    ASSERT_EQ(TypeUntilMode("F8", "DUMMY0", {1024, 768}), (OutputMode{1024, 768}))
+    ASSERT_EQ(TypeAndWaitForMode(child, "F8", "DUMMY0", {1024, 768}), (OutputMode{1024, 768}))
         << ReadFile(child.err);
     ending.end(*server_, child);
     EXPECT_EQ(xvfb::WaitForExit(child, 10s), ending.exitCode) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop) << ReadFile(child.err);
-    // The watcher puts the mode back only when the run did not; it ends with the run.
-    std::this_thread::sleep_for(100ms);
+    // The watcher puts the mode back only when the run did not; its last line says which.
+    EXPECT_TRUE(WaitForLog(child.err, "mode watcher: the run ended")) << ReadFile(child.err);
     const std::string log = ReadFile(child.err);
     EXPECT_EQ(log.find("mode watcher: the run ended in 1024x768") != std::string::npos,
               ending.byTheWatcher)
         << log;
+    EXPECT_EQ(log.find("X Error"), std::string::npos) << "no text of Xlib's own: " << log;
   }
 }
 
@@ -429,8 +600,7 @@ TEST_P(RepeatedCrashes, WhileTheRunningBarRuns) {
     SCOPED_TRACE((doubleStop ? "double SIGTERM, round " : "SIGSEGV, round ") +
                  std::to_string(round / 2));
     const Child child = Start({VGATEST_PATH, {}, "", 0});
-    ASSERT_TRUE(server_->WaitForWindow("vgatest", 10s)) << ReadFile(child.err);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
     server_->Type("alt+b");
     std::this_thread::sleep_for(std::chrono::milliseconds(100 + 37 * round));
     kill(child.pid, doubleStop ? SIGTERM : SIGSEGV);

@@ -157,6 +157,13 @@ std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds tim
   }
 }
 
+std::string ProgramToBench(const std::string& built) {
+  const char* other = std::getenv("TARVO_BENCH_PROGRAMS");
+  if (other == nullptr || *other == '\0') return built;
+  const std::string name = std::filesystem::path(built).filename().string();
+  return (std::filesystem::path(other) / name / name).string();
+}
+
 std::filesystem::path FindOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");

@@ -63,6 +63,10 @@ std::string ReadFile(const std::filesystem::path& file);
 // Whether the run is CI's (CI=true), where a missing package fails a test instead of skipping it.
 bool InCi();
 
+// The program built at `built` ("build/default/svga/svga"), or, where TARVO_BENCH_PROGRAMS names
+// another build folder, that build's program of the same name: benches compare two builds so.
+std::string ProgramToBench(const std::string& built);
+
 // The full path of a program on PATH, or empty.
 std::filesystem::path FindOnPath(const std::string& name);
 
