@@ -10,6 +10,8 @@
 #        doc-commands.sh --installed README BIN_DIR   an installed README, programs in BIN_DIR
 #        doc-commands.sh --man PAGE.scd BUILD_DIR     a man page's source, programs of BUILD_DIR
 # TARVO_BUILD_HAS_DISPLAY=0 for programs built without SDL: --list-modes then only says so.
+# TARVO_EMULATOR (such as qemu-aarch64) runs programs of another architecture: each program is
+# then called through a script that starts it in the emulator.
 set -euo pipefail
 form=$1
 readme=$(realpath "$2")
@@ -20,6 +22,20 @@ fail() { echo "doc-commands: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 usb=$scratch/usb
+
+# Programs of another architecture: a tree of the same layout whose programs are scripts that
+# start the real ones in the emulator.
+if [ -n "${TARVO_EMULATOR:-}" ]; then
+  for program in vgatest/vgatest vgatest/vgatest-de svga/svga huepix/huepix; do
+    [ "$form" = --installed ] && program=${program#*/}
+    [ -x "$programs/$program" ] || fail "no $programs/$program to emulate"
+    mkdir -p "$(dirname "$scratch/emulated/$program")"
+    printf '#!/bin/sh\nexec %s %q "$@"\n' "$TARVO_EMULATOR" "$programs/$program" \
+      >"$scratch/emulated/$program"
+    chmod +x "$scratch/emulated/$program"
+  done
+  programs=$scratch/emulated
+fi
 
 # A README's commands: the lines of its indented code blocks, without a trailing "  # comment";
 # text hidden in "<!-- installed:" comments is the installed README's, not this one's. A man
@@ -99,9 +115,9 @@ known=(
   'huepix  --export=/media/usb/testbilder 1 2 3 4 5 6 6'
   'svga --export=/media/usb/testbilder --export-rgb --aspect=4:3 4 5 6 7'
   'svga --headless --keys="F8 Right Right Right" --shots=shots 4 5 6 7'
-  'cmake --workflow --preset package'
   'cmake --workflow --preset windows'
-  'sudo apt install ./build/default/tarvo-testpictures_1.0.0_amd64.deb'
+  './scripts/package.sh'
+  'sudo apt install ./build/package/first/tarvo-testpictures_1.0.0_amd64.deb'
 )
 
 ran=0
@@ -111,9 +127,9 @@ for command in "${commands[@]}"; do
       continue ;;  # installs and builds: the tests run in the build it makes
     './scripts/test.sh') continue ;;  # the whole suite, this test included
     'sudo usermod -aG video,input "$USER"') continue ;;  # changes the user's groups
-    'cmake --workflow --preset package') continue ;;  # the package tests build it with cpack
     'cmake --workflow --preset windows') continue ;;  # scripts/test.sh builds it and tests it
-    'sudo apt install ./build/default/tarvo-testpictures_1.0.0_amd64.deb')
+    './scripts/package.sh') continue ;;  # builds the packages; scripts/test.sh runs it
+    'sudo apt install ./build/package/first/tarvo-testpictures_1.0.0_amd64.deb')
       continue ;;  # installs on the system; the package test unpacks it instead
     'export PATH='*)
       [ "$form" = --sources ] || fail "export PATH in the installed README"
@@ -178,10 +194,16 @@ for command in "${commands[@]}"; do
   ran=$((ran + 1))
 done
 
+# Looked up without a pipe: under pipefail a grep that stops at its first match can leave the
+# writer of the pipe killed by SIGPIPE, and the lookup failed.
+in_document() {
+  local line
+  for line in "${commands[@]}"; do [ "$line" = "$1" ] && return 0; done
+  return 1
+}
 if [ "$form" = --sources ]; then
   for command in "${known[@]}"; do
-    printf '%s\n' "${commands[@]}" | grep -qxF -- "$command" ||
-      fail "no longer in the README, take it out of this script: $command"
+    in_document "$command" || fail "no longer in the README, take it out of this script: $command"
   done
 fi
 echo "doc-commands: $ran of ${#commands[@]} commands of $(basename "$readme") run and checked"

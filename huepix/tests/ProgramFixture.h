@@ -15,7 +15,8 @@ namespace huepix::testing {
 // The program on a fake host, for calling its procedures one at a time.
 struct ProgramOnFakeHost {
   explicit ProgramOnFakeHost(std::vector<std::string> words = {})
-      : console(screen, host, console::ConsoleSetup{std::move(words), {}, 240, nullptr, nullptr}) {}
+      : console(screen, host,
+                console::ConsoleSetup{std::move(words), {}, 240, nullptr, nullptr, {}}) {}
 
   int Pixel(int x, int y) const { return kernel.GetPixel(x, y); }
 

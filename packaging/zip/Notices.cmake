@@ -1,9 +1,9 @@
 # Writes NOTICES.txt for a zip archive: the notices and terms of each third-party part inside
 # its programs, one section per part of PARTS (separated by |), in that order.
-#   cmake -DOUTPUT=<file> -DPARTS=<part>|... -DCOPYRIGHT=<packaging/copyright> -P Notices.cmake
-# A part is `fonts`: the paragraphs of the copyright file for the font files the build reads
-# (Files: /usr/share/...) and the terms they name, as they stand there; or the path of a text
-# file, taken as it stands.
+#   cmake -DOUTPUT=<file> -DPARTS=<part>|... -DCOPYRIGHT=<debian/copyright> -P Notices.cmake
+# A part is `fonts`: what the copyright file's header says of the font files the build reads
+# (its Comment) and the terms that its License field names, as they stand there; or the path of
+# a text file, taken as it stands.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" parts "${PARTS}")
 
@@ -25,22 +25,19 @@ foreach(part IN LISTS parts)
   if(part STREQUAL fonts)
     string(APPEND text "The font data\n-------------\n\n")
     string(APPEND text "The programs hold font images that their build makes from the font files\n"
-                       "below. Their notices and terms follow as the sources' packaging/copyright\n"
+                       "below. Their notices and terms follow as the sources' debian/copyright\n"
                        "states them; the complete text of the GNU General Public License is in\n"
                        "LICENSE.txt.\n")
     read_paragraphs(${COPYRIGHT} paragraphs)
-    set(licences)
-    set(kept)
-    foreach(paragraph IN LISTS paragraphs)
-      if(paragraph MATCHES "^Files: /usr/share/")
-        list(APPEND kept "${paragraph}")
-        # Terms given by name only (no text follows on the next lines) stand in a paragraph of
-        # their own.
-        if(NOT paragraph MATCHES "\nLicense: [^\n]+\n " AND paragraph MATCHES "\nLicense: ([^\n]+)")
-          list(APPEND licences ${CMAKE_MATCH_1})
-        endif()
-      endif()
-    endforeach()
+    list(GET paragraphs 0 header)
+    if(NOT header MATCHES "\nComment: ([^\n]*(\n [^\n]*)*)")
+      message(FATAL_ERROR "Notices: the header of ${COPYRIGHT} has no Comment on the fonts")
+    endif()
+    set(kept "Comment: ${CMAKE_MATCH_1}")
+    if(NOT header MATCHES "\nLicense: ([^\n]+)")
+      message(FATAL_ERROR "Notices: the header of ${COPYRIGHT} has no License field")
+    endif()
+    string(REPLACE " and " ";" licences "${CMAKE_MATCH_1}")
     foreach(paragraph IN LISTS paragraphs)
       if(paragraph MATCHES "^License: ([^\n]+)\n")
         if(CMAKE_MATCH_1 IN_LIST licences)

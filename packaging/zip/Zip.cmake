@@ -8,7 +8,7 @@
 #
 #   tarvo_zip_notices(OUTPUT <file> PARTS <part>...)
 #     NOTICES.txt: one section per part, in the order given. A part is `fonts` (the font sources
-#     of every build, with the Hershey fonts' acknowledgements, taken from packaging/copyright)
+#     of every build, with the Hershey fonts' acknowledgements, taken from debian/copyright)
 #     or the path of a text file that holds a part's notice as it stands (the copyright file of
 #     a library linked into the programs, say: SDL2.copyright, headed SDL2).
 #
@@ -32,7 +32,7 @@ function(tarvo_zip_notices)
   set(depends ${TARVO_ZIP_DIR}/Notices.cmake)
   foreach(part IN LISTS arg_PARTS)
     if(part STREQUAL fonts)
-      list(APPEND depends ${PROJECT_SOURCE_DIR}/packaging/copyright)
+      list(APPEND depends ${PROJECT_SOURCE_DIR}/debian/copyright)
     else()
       list(APPEND depends ${part})
     endif()
@@ -41,7 +41,7 @@ function(tarvo_zip_notices)
   add_custom_command(
     OUTPUT ${arg_OUTPUT}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${arg_OUTPUT} "-DPARTS=${parts}"
-            -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/packaging/copyright
+            -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
             -P ${TARVO_ZIP_DIR}/Notices.cmake
     DEPENDS ${depends}
     COMMENT "Notices of the parts inside: ${arg_PARTS}"

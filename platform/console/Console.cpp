@@ -11,7 +11,10 @@
 namespace console {
 
 Console::Console(host::Screen& screen, host::Host& host, ConsoleSetup setup)
-    : screen_(screen), host_(host), setup_(std::move(setup)) {
+    : screen_(screen),
+      host_(host),
+      setup_(std::move(setup)),
+      keys_(std::move(setup_.script), std::move(setup_.scriptFile)) {
   setup_.pace = std::clamp(setup_.pace, 1, 100000);
 }
 
@@ -20,10 +23,9 @@ void Console::CheckStop() const {
 }
 
 bool Console::TypeDueStep() {
-  if (nextStep_ >= setup_.script.steps.size()) return false;
-  const host::ScriptStep& step = setup_.script.steps[nextStep_];
-  if (host_.NowMicros() < takenAt_ + step.pauseMicros) return false;
-  ++nextStep_;
+  const host::ScriptStep* next = keys_.Next();
+  if (next == nullptr || host_.NowMicros() < takenAt_ + next->pauseMicros) return false;
+  const host::ScriptStep step = keys_.Take();
   for (std::size_t k = 0; k < step.keys.size(); ++k) {
     ++typedKeys_;
     if (setup_.shots != nullptr) setup_.shots->WriteKeyShot(typedKeys_, screen_);
@@ -33,22 +35,22 @@ bool Console::TypeDueStep() {
   return true;
 }
 
-bool Console::ScriptUsedUp() const {
-  return nextStep_ >= setup_.script.steps.size() && queue_.Empty() &&
-         host_.NowMicros() >= takenAt_ + setup_.script.trailingPauseMicros;
+bool Console::ScriptUsedUp() {
+  return keys_.Next() == nullptr && queue_.Empty() &&
+         host_.NowMicros() >= takenAt_ + keys_.TrailingPauseMicros();
 }
 
 std::uint8_t Console::ReadKeyByte() {
   CheckStop();
   host_.Present();
   while (queue_.Empty()) {
-    if (nextStep_ < setup_.script.steps.size()) {
-      host_.WaitUntil(takenAt_ + setup_.script.steps[nextStep_].pauseMicros);
+    if (const host::ScriptStep* next = keys_.Next(); next != nullptr) {
+      host_.WaitUntil(takenAt_ + next->pauseMicros);
       CheckStop();
       TypeDueStep();
       continue;
     }
-    host_.WaitUntil(takenAt_ + setup_.script.trailingPauseMicros);
+    host_.WaitUntil(takenAt_ + keys_.TrailingPauseMicros());
     CheckStop();
     if (!host_.TakeRealKeys(queue_, true)) throw ProgramExit{0};
     CheckStop();
@@ -70,7 +72,7 @@ bool Console::KeyWaiting() {
   }
   host_.Present();
   if (queue_.Empty()) {
-    if (nextStep_ < setup_.script.steps.size()) {
+    if (keys_.Next() != nullptr) {
       TypeDueStep();
     } else if (ScriptUsedUp() && !host_.TakeRealKeys(queue_, false)) {
       throw ProgramExit{0};

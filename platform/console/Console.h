@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/host/Host.h"
+#include "platform/host/KeyFeed.h"
 #include "platform/host/KeyQueue.h"
 #include "platform/host/KeyScript.h"
+#include "platform/host/KeyScriptFile.h"
 #include "platform/host/Screen.h"
 #include "platform/host/ShotWriter.h"
 #include "platform/host/SpeakerLog.h"
@@ -17,9 +20,10 @@ namespace console {
 struct ConsoleSetup {
   std::vector<std::string> words;  // the program's command words, host options taken out
   host::KeyScript script;
-  int pace = 240;                          // passes per second of the running pictures
-  host::ShotWriter* shots = nullptr;       // optional
-  host::SpeakerLog* speakerLog = nullptr;  // optional
+  int pace = 240;                                   // passes per second of the running pictures
+  host::ShotWriter* shots = nullptr;                // optional
+  host::SpeakerLog* speakerLog = nullptr;           // optional
+  std::shared_ptr<host::KeyScriptFile> scriptFile;  // optional: read as the run goes, not `script`
 };
 
 // The PC console services: keyboard, speaker, delays, the 80 x 25 text screen, the command
@@ -60,15 +64,15 @@ class Console {
   // Types the next script step if it is due at `now`; returns whether it did.
   bool TypeDueStep();
   // Headless end of a used-up script; with a keyboard, real keys take over.
-  bool ScriptUsedUp() const;
+  bool ScriptUsedUp();
   void FlushEcho();
 
   host::Screen& screen_;
   host::Host& host_;
   ConsoleSetup setup_;
+  host::KeyFeed keys_;
   host::KeyQueue queue_;
 
-  std::size_t nextStep_ = 0;
   std::int64_t takenAt_ = 0;  // when the last code byte of the previous step was taken
   bool stepPending_ = false;  // bytes of the last typed step are still in the queue
   std::int64_t lastKeyWaitingReturn_ = -1;

@@ -145,6 +145,7 @@ std::string ExportOptionsProblem(const host::HostOptions& options) {
   if (!options.keysText.empty() || !options.keys.steps.empty()) {
     return "--export types its own keys; leave out --keys";
   }
+  if (options.keysFile) return "--export types its own keys; leave out --keys-file";
   if (options.shots) return "--export writes its own pictures; leave out --shots";
   if (options.speakerLog) return "--export has no sound; leave out --speaker-log";
   return {};

@@ -133,6 +133,14 @@ constexpr auto kOptions = std::to_array<OptionRow>({
      {},
      Switch<&HostOptions::headless>},
     {"keys", 0, "SCRIPT", "keys to type, e.g. \"F2 wait=500 Esc\" or \"a&F2\"", 0, -1, {}, Keys},
+    {"keys-file",
+     0,
+     "FILE",
+     "keys to type, the script read from FILE (- for standard input)",
+     0,
+     -1,
+     {},
+     Path<&HostOptions::keysFile>},
     {"shots",
      0,
      "DIR",
@@ -214,6 +222,23 @@ constexpr auto kOptions = std::to_array<OptionRow>({
      Switch<&HostOptions::listModes>},
 });
 
+// Options that contradict each other, and why.
+struct Contradiction {
+  std::string_view first;
+  std::string_view second;
+  std::string_view why;
+};
+constexpr Contradiction kContradictions[] = {
+    {"headless", "window", "a headless run shows no window"},
+    {"headless", "display", "a headless run shows on no monitor"},
+    {"headless", "no-modeset", "a headless run shows on no monitor"},
+    {"export", "window", "--export shows nothing on the display"},
+    {"export", "display", "--export shows nothing on the display"},
+    {"export", "no-modeset", "--export shows nothing on the display"},
+    {"window", "no-modeset", "--no-modeset is for full screen"},
+    {"keys", "keys-file", "give the keys in one script"},
+};
+
 const OptionRow* FindOption(std::string_view name) {
   for (const OptionRow& row : kOptions) {
     if (row.name == name) return &row;
@@ -257,6 +282,10 @@ void AppendWrapped(std::string& out, std::string first, std::string_view text, s
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, std::string& error) {
   CommandLine line;
+  std::vector<std::string_view> given;  // the names of the options given
+  const auto wasGiven = [&](std::string_view name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
     if (word == "--") {
@@ -266,6 +295,7 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, s
     }
     if (const OptionRow* row = FindShortOption(word)) {
       if (!row->apply(line.options, *row, {}, error)) return std::nullopt;
+      given.push_back(row->name);
       continue;
     }
     if (!word.starts_with("--")) {
@@ -294,7 +324,21 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, s
       }
       value = args[++i];
     }
+    // A second script would silently replace the first.
+    if ((entry->name == "keys" || entry->name == "keys-file") && wasGiven(entry->name)) {
+      error = "--" + std::string(name) + " is given twice; give the keys in one script";
+      return std::nullopt;
+    }
     if (!entry->apply(line.options, *entry, value, error)) return std::nullopt;
+    given.push_back(entry->name);
+  }
+  if (line.options.help || line.options.version) return line;
+  for (const Contradiction& c : kContradictions) {
+    if (wasGiven(c.first) && wasGiven(c.second)) {
+      error = "--" + std::string(c.first) + " and --" + std::string(c.second) +
+              " do not go together: " + std::string(c.why);
+      return std::nullopt;
+    }
   }
   return line;
 }

@@ -29,6 +29,8 @@ struct HostOptions {
   bool headless = false;
   std::string keysText;  // the script as written
   KeyScript keys;
+  // --keys-file: a script read from this file ("-": standard input) as the run goes.
+  std::optional<std::filesystem::path> keysFile;
   std::optional<std::filesystem::path> shots;
   std::optional<std::filesystem::path> speakerLog;
   bool window = false;
@@ -82,8 +84,9 @@ inline constexpr std::size_t kUsageWidth = 80;
 // beginning with "--" is an option ("--name=value" or "--name value"); "--" alone ends the
 // options and passes all later words to the program. "-h" and "-V" are the only single-dash
 // words taken: they stand for --help and --version; "-3" and the like are program words. On an
-// unknown option, a malformed value or a malformed key script returns nullopt with a one-line
-// reason in `error`.
+// unknown option, a malformed value, a malformed key script, a second --keys or --keys-file, or
+// options that contradict each other (--headless --window) returns nullopt with a one-line
+// reason in `error`; with --help or --version only the first three count.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string> args, std::string& error);
 
 // Why the options cannot go together on this command line ("--size" on a display), or empty.

@@ -131,10 +131,33 @@ std::optional<std::vector<std::uint8_t>> KeyTokenBytes(std::string_view token) {
   return ModifiedKeyBytes(token.substr(0, plus), token.substr(plus + 1));
 }
 
+bool IsScriptBlank(char c) { return IsBlank(c); }
+
+bool ScriptWords::Take(std::string_view word, std::optional<ScriptStep>& step, std::string& error) {
+  step.reset();
+  if (word.starts_with("wait=")) {
+    const std::optional<std::int64_t> micros = WaitMicros(word.substr(5));
+    if (!micros) {
+      error = "malformed pause '" + std::string(word) + "' (wait=MS, MS a whole number of ms)";
+      return false;
+    }
+    pause_ += *micros;
+    waited_ = true;
+    return true;
+  }
+  ScriptStep taken;
+  if (!ParseGroup(word, taken.keys, error)) return false;
+  if (waited_) taken.pauseMicros = pause_;
+  pause_ = 0;
+  waited_ = false;
+  step = std::move(taken);
+  return true;
+}
+
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {
   KeyScript script;
-  std::int64_t pause = 0;
-  bool waited = false;
+  ScriptWords words;
+  std::optional<ScriptStep> step;
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (IsBlank(text[pos])) {
@@ -143,26 +166,11 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     }
     std::size_t end = pos;
     while (end < text.size() && !IsBlank(text[end])) ++end;
-    const std::string_view word = text.substr(pos, end - pos);
+    if (!words.Take(text.substr(pos, end - pos), step, error)) return std::nullopt;
+    if (step) script.steps.push_back(std::move(*step));
     pos = end;
-    if (word.starts_with("wait=")) {
-      const std::optional<std::int64_t> micros = WaitMicros(word.substr(5));
-      if (!micros) {
-        error = "malformed pause '" + std::string(word) + "' (wait=MS, MS a whole number of ms)";
-        return std::nullopt;
-      }
-      pause += *micros;
-      waited = true;
-      continue;
-    }
-    ScriptStep step;
-    if (!ParseGroup(word, step.keys, error)) return std::nullopt;
-    if (waited) step.pauseMicros = pause;
-    script.steps.push_back(std::move(step));
-    pause = 0;
-    waited = false;
   }
-  script.trailingPauseMicros = pause;
+  script.trailingPauseMicros = words.PendingPauseMicros();
   return script;
 }
 

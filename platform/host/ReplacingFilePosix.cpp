@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,12 +16,28 @@
 namespace host {
 namespace {
 
-// Opens for writing; a FIFO without a reader blocks until a stop signal interrupts it.
+// Opens for writing; a call interrupted by a signal is tried again unless a stop is pending.
 int OpenOrThrow(const std::filesystem::path& file, int flags, const std::filesystem::path& shown) {
   for (;;) {
     const int fd = ::open(file.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) return fd;
     if (errno != EINTR || PendingStopCode() != 0) ThrowWriteFailure(shown, errno);
+  }
+}
+
+// Opens a FIFO for writing once it has a reader. The open does not block: it is tried again
+// every few milliseconds, so that a stop signal, whenever it comes, ends the wait.
+int OpenFifoOrThrow(const std::filesystem::path& fifo, const std::filesystem::path& shown) {
+  constexpr timespec kRetry{0, 10'000'000};  // 10 ms
+  for (;;) {
+    if (PendingStopCode() != 0) ThrowWriteFailure(shown, EINTR);
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return fd;
+    }
+    if (errno != ENXIO && errno != EINTR) ThrowWriteFailure(shown, errno);
+    ::nanosleep(&kRetry, nullptr);  // ENXIO: no reader yet
   }
 }
 
@@ -75,6 +92,10 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, Special special)
     const int error = errno;
     struct stat link {};
     const bool isLink = ::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    if (exists && S_ISFIFO(existing.st_mode)) {
+      WriteDirectly(OpenFifoOrThrow(file_, target_));
+      return;
+    }
     if (exists && !S_ISREG(existing.st_mode)) {
       WriteDirectly(OpenOrThrow(file_, O_TRUNC, target_));
       return;

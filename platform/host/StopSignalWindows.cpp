@@ -51,6 +51,9 @@ void NoteRunEnded() {
   if (const HANDLE ended = runEnded.load(); ended != nullptr) ::SetEvent(ended);
 }
 
+// Windows' console events end the run with the exit codes 130 and 143 themselves.
+void EndByPendingStopSignal() {}
+
 struct ScopedStopSignalHandlers::Saved {};
 
 ScopedStopSignalHandlers::ScopedStopSignalHandlers() : saved_(std::make_unique<Saved>()) {

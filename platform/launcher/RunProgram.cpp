@@ -1,5 +1,8 @@
 #include "platform/launcher/RunProgram.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -83,9 +86,20 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     return host::RunDisplayHelper(std::span(words).subspan(1));
   }
   host::InstallStopSignalHandlers();
-  const int code = RunProgram(words, info, body, std::cout, std::cerr, console.ErrorsOnTerminal());
+  int code = RunProgram(words, info, body, std::cout, std::cerr, console.ErrorsOnTerminal());
+  // What stdout could not take is an error, as a full disk or a closed pipe is (--help
+  // >/dev/full); a stop signal that ended the run counts instead.
+  errno = 0;
   std::cout.flush();
+  int error = errno;
+  if (std::fflush(stdout) != 0 && error == 0) error = errno;
+  if ((!std::cout || std::ferror(stdout) != 0) && host::PendingStopCode() == 0) {
+    std::cerr << info.name << ": write error on stdout"
+              << (error == 0 ? "" : std::string(": ") + std::strerror(error)) << '\n';
+    code = kExitBadCommandLine;
+  }
   host::NoteRunEnded();
+  host::EndByPendingStopSignal();
   return code;
 }
 

@@ -28,8 +28,10 @@ RunResult RunHeadless(const std::vector<std::string>& args, const ProgramBody& b
     return result;
   }
 
-  const host::ScopedStopSignalHandlers handlers;
+  // Signals noted before this run are forgotten before its handlers go in, so that none that
+  // comes once they are in is lost.
   host::ClearStopSignal();
+  const host::ScopedStopSignalHandlers handlers;
   std::ostringstream out;
   std::ostringstream errors;
   headless::HeadlessHost host(out, line->options.size.value_or(host::kDefaultFreeFormatSize));

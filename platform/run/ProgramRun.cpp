@@ -7,6 +7,7 @@
 #include "platform/console/Console.h"
 #include "platform/console/ProgramExit.h"
 #include "platform/host/HostError.h"
+#include "platform/host/KeyScriptFile.h"
 #include "platform/host/PrintableText.h"
 #include "platform/host/ShotWriter.h"
 #include "platform/host/SpeakerLog.h"
@@ -48,6 +49,16 @@ RunRecord RunProgramOn(const host::HostOptions& options, const std::vector<std::
     record.exitCode = kExitBadCommandLine;
     return record;
   }
+  std::shared_ptr<host::KeyScriptFile> keysFile;
+  if (options.keysFile) {
+    std::string problem;
+    keysFile = host::KeyScriptFile::Open(*options.keysFile, problem);
+    if (!keysFile) {
+      messages.Report("--keys-file " + problem);
+      record.exitCode = kExitBadCommandLine;
+      return record;
+    }
+  }
   std::optional<host::ShotWriter> shots;
   std::optional<host::SpeakerLog> speakerLog;
   try {
@@ -66,6 +77,7 @@ RunRecord RunProgramOn(const host::HostOptions& options, const std::vector<std::
   console::ConsoleSetup setup;
   setup.words = words;
   setup.script = options.keys;
+  setup.scriptFile = std::move(keysFile);
   setup.pace = options.pace;
   setup.shots = shots ? &*shots : nullptr;
   setup.speakerLog = speakerLog ? &*speakerLog : nullptr;

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdl/VideoHints.h"
+#include "platform/sdl/linux/CapturedStderr.h"
 #include "platform/sdl/linux/NoDisplayReason.h"
 #include "platform/sdl/wayland/WaylandSeat.h"
 #include "platform/sdl/x11/X11LateWakeups.h"
@@ -50,15 +52,16 @@ std::string VideoDrivers() {
   return drivers + "KMSDRM";
 }
 
-// Why no video driver started: what SDL_VIDEODRIVER named, or each of our choices.
-std::string NoDriverReason() {
+// Why no video driver started: what SDL_VIDEODRIVER named, or each of our choices, with what
+// the display libraries wrote to stderr meanwhile.
+std::string NoDriverReason(std::string_view librarySaid) {
   if (Set("SDL_VIDEODRIVER")) {
     return std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ": " + SDL_GetError();
   }
   const bool tried = Set("WAYLAND_DISPLAY") && !WaylandRuntimeDirMissing();
   return NoVideoDriverReason(
       {ValueOf("WAYLAND_DISPLAY"), WaylandRuntimeDirMissing(), tried && WaylandWithoutKeyboard()},
-      ValueOf("DISPLAY"), ConsoleProblem(FindConsoleDevices()));
+      ValueOf("DISPLAY"), ConsoleProblem(FindConsoleDevices()), librarySaid);
 }
 
 }  // namespace
@@ -71,11 +74,16 @@ void SetDisplayHints(std::string_view program) {
 bool StartVideo(int display, std::string_view program, host::NoDisplay& whyNot) {
   SetDisplayHints(program);
   PassOverLateWakeups();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    whyNot = {NoDriverReason()};
+  // Xlib tells a refused connection on stderr itself: that goes into our own line.
+  CapturedStderr librarySaid;
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const std::string said = librarySaid.Take();
+  if (!started) {
+    whyNot = {NoDriverReason(said)};
     SDL_Quit();
     return false;
   }
+  std::fputs(said.c_str(), stderr);  // a working display's messages stay as they were
   const char* driver = SDL_GetCurrentVideoDriver();
   // On the bare console SDL starts without the keyboard when the input devices are closed to
   // the user, and the run could then not be ended from the keyboard.

@@ -18,6 +18,10 @@ TEST(ExportCommandLine, OptionsThatDoNotGoWithTheExportGiveExitCode2) {
   const std::string exportTo = "--export=" + folder.Path().string();
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{exportTo, "--keys=F1"}, "vgatest: --export types its own keys; leave out --keys"},
+      {{exportTo, "--keys-file=-"}, "vgatest: --export types its own keys; leave out --keys-file"},
+      {{exportTo, "--window"},
+       "vgatest: --export and --window do not go together: --export shows nothing on the "
+       "display"},
       {{exportTo, "--shots=/tmp/x"},
        "vgatest: --export writes its own pictures; leave out --shots"},
       {{exportTo, "--list-modes"}, "vgatest: --export and --list-modes do not go together"},

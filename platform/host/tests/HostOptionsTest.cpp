@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "platform/host/HostOptions.h"
@@ -33,13 +35,12 @@ TEST(HostOptions, OptionsAreTakenOutAndProgramWordsKeptInOrder) {
 
 TEST(HostOptions, EveryOptionIsKept) {
   std::string error;
-  const std::optional<CommandLine> line =
+  const std::optional<CommandLine> headless =
       Parse({"--headless", "--keys=a&F2 wait=5", "--shots=out", "--speaker-log", "log.txt",
-             "--window", "--display=2", "--no-modeset", "--pace=100000", "--export=pics",
-             "--export-rgb", "--scale=3", "--aspect=16:10", "--quiet", "--list-modes"},
+             "--pace=100000", "--size=1920x1080"},
             error);
-  ASSERT_TRUE(line) << error;
-  const HostOptions& o = line->options;
+  ASSERT_TRUE(headless) << error;
+  const HostOptions& o = headless->options;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.keysText, "a&F2 wait=5");
   ASSERT_EQ(o.keys.steps.size(), 1u);
@@ -47,27 +48,106 @@ TEST(HostOptions, EveryOptionIsKept) {
   EXPECT_EQ(o.keys.trailingPauseMicros, 5000);
   EXPECT_EQ(o.shots, std::filesystem::path("out"));
   EXPECT_EQ(o.speakerLog, std::filesystem::path("log.txt"));
-  EXPECT_TRUE(o.window);
-  EXPECT_EQ(o.display, 2);
-  EXPECT_TRUE(o.noModeset);
   EXPECT_EQ(o.pace, 100000);
-  EXPECT_EQ(o.exportDir, std::filesystem::path("pics"));
-  EXPECT_TRUE(o.exportRgb);
-  EXPECT_EQ(o.scale, 3);
-  EXPECT_EQ(o.aspect, (AspectRatio{16, 10}));
-  EXPECT_TRUE(o.quiet);
-  EXPECT_TRUE(o.listModes);
+  EXPECT_EQ(o.size, (PictureSize{1920, 1080}));
   EXPECT_FALSE(o.help || o.version);
+
+  const std::optional<CommandLine> display =
+      Parse({"--window", "--display=2", "--keys-file=-", "--list-modes"}, error);
+  ASSERT_TRUE(display) << error;
+  EXPECT_TRUE(display->options.window);
+  EXPECT_EQ(display->options.display, 2);
+  EXPECT_EQ(display->options.keysFile, std::filesystem::path("-"));
+  EXPECT_TRUE(display->options.listModes);
+  EXPECT_TRUE(Parse({"--no-modeset"}, error)->options.noModeset);
+
+  const std::optional<CommandLine> exported = Parse(
+      {"--export=pics", "--export-rgb", "--scale=3", "--aspect=16:10", "--quiet", "--headless"},
+      error);
+  ASSERT_TRUE(exported) << error;
+  EXPECT_EQ(exported->options.exportDir, std::filesystem::path("pics"));
+  EXPECT_TRUE(exported->options.exportRgb);
+  EXPECT_EQ(exported->options.scale, 3);
+  EXPECT_EQ(exported->options.aspect, (AspectRatio{16, 10}));
+  EXPECT_TRUE(exported->options.quiet);
 }
 
-TEST(HostOptions, DefaultsWithoutOptions) {
+// Each row's default, written out here: what a run gets without the option, and what --help
+// says it gets. A row without an entry here fails, so a new option brings its default along.
+TEST(HostOptions, EveryOptionHasItsDefaultWithoutIt) {
+  using Check = bool (*)(const HostOptions&);
+  const std::pair<std::string_view, Check> defaults[] = {
+      {"help", [](const HostOptions& o) { return !o.help; }},
+      {"version", [](const HostOptions& o) { return !o.version; }},
+      {"headless", [](const HostOptions& o) { return !o.headless; }},
+      {"keys",
+       [](const HostOptions& o) {
+         return o.keysText.empty() && o.keys.steps.empty() && o.keys.trailingPauseMicros == 0;
+       }},
+      {"keys-file", [](const HostOptions& o) { return !o.keysFile; }},
+      {"shots", [](const HostOptions& o) { return !o.shots; }},
+      {"speaker-log", [](const HostOptions& o) { return !o.speakerLog; }},
+      {"window", [](const HostOptions& o) { return !o.window; }},
+      {"display", [](const HostOptions& o) { return o.display == 0; }},
+      {"no-modeset", [](const HostOptions& o) { return !o.noModeset; }},
+      {"pace", [](const HostOptions& o) { return o.pace == 240; }},
+      {"size", [](const HostOptions& o) { return !o.size; }},
+      {"export", [](const HostOptions& o) { return !o.exportDir; }},
+      {"export-rgb", [](const HostOptions& o) { return !o.exportRgb; }},
+      {"scale", [](const HostOptions& o) { return !o.scale; }},
+      {"aspect", [](const HostOptions& o) { return !o.aspect; }},
+      {"quiet", [](const HostOptions& o) { return !o.quiet; }},
+      {"list-modes", [](const HostOptions& o) { return !o.listModes; }},
+  };
+  // What --help names as the default of a number, where it names one.
+  const std::pair<std::string_view, int> shownDefaults[] = {
+      {"display", 0}, {"pace", 240}, {"scale", 1}};
+
   std::string error;
-  const std::optional<CommandLine> line = Parse({}, error);
+  const std::optional<CommandLine> line = Parse({"word"}, error);
   ASSERT_TRUE(line);
-  EXPECT_EQ(line->options.pace, 240);
-  EXPECT_FALSE(line->options.headless);
-  EXPECT_TRUE(line->options.keys.steps.empty());
-  EXPECT_FALSE(line->options.shots);
+  EXPECT_EQ(line->words, std::vector<std::string>{"word"});
+  for (const OptionRow& row : HostOptionRows()) {
+    SCOPED_TRACE(row.name);
+    const auto entry = std::find_if(std::begin(defaults), std::end(defaults),
+                                    [&](const auto& d) { return d.first == row.name; });
+    ASSERT_NE(entry, std::end(defaults)) << "no default written out for this option";
+    EXPECT_TRUE(entry->second(line->options));
+    const auto shown = std::find_if(std::begin(shownDefaults), std::end(shownDefaults),
+                                    [&](const auto& d) { return d.first == row.name; });
+    if (shown == std::end(shownDefaults)) {
+      EXPECT_FALSE(row.byDefault) << "--help names a default: " << *row.byDefault;
+    } else {
+      EXPECT_EQ(row.byDefault, shown->second);
+    }
+  }
+  EXPECT_EQ(HostOptionRows().size(), std::size(defaults)) << "an entry for an option not there";
+}
+
+TEST(HostOptions, OptionsThatContradictEachOtherAreRefused) {
+  const std::vector<std::string> refused[] = {
+      {"--headless", "--window"},         {"--window", "--headless"},
+      {"--headless", "--display=1"},      {"--headless", "--no-modeset"},
+      {"--export=x", "--window"},         {"--export=x", "--display", "0"},
+      {"--export=x", "--no-modeset"},     {"--window", "--no-modeset"},
+      {"--keys=a", "--keys-file=k"},      {"--keys=a", "--keys=b"},
+      {"--keys-file=k", "--keys-file=-"},
+  };
+  for (const std::vector<std::string>& args : refused) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, error)) << args[0] << " " << args[1];
+    EXPECT_NE(error.find(args[1].substr(0, args[1].find('='))), std::string::npos) << error;
+  }
+  const std::vector<std::string> taken[] = {
+      {"--headless", "--export=x"},
+      {"--window", "--display=1"},
+      {"--headless", "--list-modes"},
+      {"--help", "--headless", "--window"},
+  };
+  for (const std::vector<std::string>& args : taken) {
+    std::string error;
+    EXPECT_TRUE(Parse(args, error)) << args[0] << " " << args[1] << ": " << error;
+  }
 }
 
 TEST(HostOptions, MalformedCommandLinesGiveOneLineOfReason) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <pthread.h>
@@ -198,6 +199,38 @@ TEST(HeadlessRun, TheTextScreenIsEchoedToStdoutInUtf8) {
   EXPECT_EQ(result.stdoutText, "Grüße\n\n☺─\n");
 }
 
+// A script in a file drives the run as the same script given with --keys; a malformed word
+// anywhere in it ends the run before the program starts, naming its line.
+TEST(HeadlessRun, AKeysFileDrivesTheRunAsTheSameScriptInline) {
+  TempFolder folder;
+  std::ofstream(folder / "keys") << "g wait=200\na&F2\n\n  r wait=50\tt\nEsc wait=9\n";
+  TestProgram inline_;
+  const RunResult given =
+      RunHeadless({"--pace=1000", "--keys=g wait=200 a&F2 r wait=50 t Esc wait=9"}, inline_.Body(),
+                  inline_.Factory());
+  TestProgram fromFile;
+  const RunResult read = RunHeadless({"--pace=1000", "--keys-file=" + (folder / "keys").string()},
+                                     fromFile.Body(), fromFile.Factory());
+  EXPECT_EQ(fromFile.reads, inline_.reads);
+  EXPECT_EQ(read.exitCode, given.exitCode);
+  EXPECT_EQ(read.typedKeys, 6);
+  EXPECT_EQ(read.endMicros, given.endMicros);
+
+  std::ofstream(folder / "bad") << "g\nwait=5 a&F2\n r F13 t\n";
+  bool ran = false;
+  const RunResult bad = RunHeadless({"--keys-file=" + (folder / "bad").string()},
+                                    [&](kernel::Kernel&, console::Console&) { ran = true; });
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(bad.stderrText.find("bad, line 3: unknown key 'F13'"), std::string::npos)
+      << bad.stderrText;
+  const RunResult missing = RunHeadless({"--keys-file=" + (folder / "none").string()},
+                                        [&](kernel::Kernel&, console::Console&) { ran = true; });
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(missing.stderrText.find("No such file or directory"), std::string::npos);
+}
+
 #ifndef _WIN32  // POSIX signals
 TEST(HeadlessRun, StopSignalsEndALongLoopWithTheirExitCodes) {
   struct Case {
@@ -294,29 +327,48 @@ TEST(HeadlessRun, ASecondStopSignalEndsTheRunWithoutWritingMore) {
 }
 
 // A speaker log waiting for a FIFO's reader is let go by a stop signal: its code, no message.
+// The signal goes once the run's handlers are in, so it cannot come too early; should the run
+// still not end, the test opens the FIFO itself after a while and fails rather than hang.
 TEST(HeadlessRun, AStopWhileTheSpeakerLogWaitsForItsReaderGivesTheSignalsCode) {
+  using namespace std::chrono_literals;
   TempFolder folder;
-  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
-  // A signal that comes after the run has put its handlers back is ignored.
+  const std::filesystem::path fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Ignored outside the run, whose handlers take it meanwhile.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   struct sigaction before {};
   sigaction(SIGINT, &ignore, &before);
+  const auto handlersIn = [] {
+    struct sigaction now {};
+    sigaction(SIGINT, nullptr, &now);
+    return now.sa_handler != SIG_IGN;
+  };
   const pthread_t runner = ::pthread_self();
   std::atomic<bool> done{false};
+  bool rescued = false;
   std::thread signaller([&] {
-    // Two at most: one that came before the open began is noted, and the second interrupts it.
-    for (int n = 0; n < 2 && !done; ++n) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      if (!done) ::pthread_kill(runner, SIGINT);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!handlersIn() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
     }
+    if (handlersIn()) ::pthread_kill(runner, SIGINT);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
+    if (done) return;
+    rescued = true;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (!done) std::this_thread::sleep_for(1ms);
+    ::close(reader);
   });
   bool ran = false;
-  const RunResult result = RunHeadless({"--speaker-log=" + (folder / "fifo").string()},
+  const RunResult result = RunHeadless({"--speaker-log=" + fifo.string()},
                                        [&](kernel::Kernel&, console::Console&) { ran = true; });
   done = true;
   signaller.join();
   sigaction(SIGINT, &before, nullptr);
+  ASSERT_FALSE(rescued) << "the stop signal did not end the wait for the FIFO's reader";
   EXPECT_EQ(result.exitCode, 130);
   EXPECT_FALSE(ran);
   EXPECT_EQ(result.stderrText, "");

@@ -57,6 +57,24 @@ std::string Joined(const std::vector<std::string>& words, std::string_view betwe
   return text;
 }
 
+// The words of a library's message on one line, its control characters dropped.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  bool blank = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r') {
+      blank = true;
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7F) continue;
+    if (blank && !line.empty()) line += ' ';
+    blank = false;
+    line += c;
+  }
+  return line;
+}
+
 }  // namespace
 
 ConsoleDevices FindConsoleDevices(const std::filesystem::path& dev) {
@@ -88,7 +106,7 @@ std::string ConsoleProblem(const ConsoleDevices& devices) {
 }
 
 std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
-                                std::string_view console) {
+                                std::string_view console, std::string_view librarySaid) {
   std::vector<std::string> tried;
   if (!wayland.name.empty() && wayland.noKeyboard) {
     tried.push_back("the Wayland display \"" + std::string(wayland.name) +
@@ -100,6 +118,12 @@ std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
   }
   if (!x11.empty()) {
     tried.push_back("the X display \"" + std::string(x11) + "\" could not be opened");
+  }
+  if (tried.empty()) {
+    tried.push_back("no X or Wayland display is named (DISPLAY and WAYLAND_DISPLAY are not set)");
+  }
+  if (const std::string said = OneLine(librarySaid); !said.empty()) {
+    tried.back() += ": \"" + said + "\"";
   }
   tried.push_back(console.empty()
                       ? "the console's KMS/DRM graphics did not start, perhaps held by a desktop "

@@ -36,8 +36,11 @@ struct WaylandDisplay {
 };
 
 // What was tried when no video driver started: the Wayland and the X display named in the
-// environment ("" for none), and the console (`console` is ConsoleProblem).
+// environment ("" for none: then that neither is named), and the console (`console` is
+// ConsoleProblem). `librarySaid`: what the display libraries wrote to stderr themselves while
+// they tried (Xlib's "Authorization required, ..." when the X server refuses the connection),
+// put in as one quoted line after the display it concerns.
 std::string NoVideoDriverReason(WaylandDisplay wayland, std::string_view x11,
-                                std::string_view console);
+                                std::string_view console, std::string_view librarySaid = {});
 
 }  // namespace sdl

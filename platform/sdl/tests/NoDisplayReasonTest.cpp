@@ -54,8 +54,22 @@ TEST(NoDisplayReason, NoVideoDriverNamesEachDisplayTried) {
       NoVideoDriverReason({"wayland-1", true}, "", console),
       "the Wayland display \"wayland-1\" could not be reached without XDG_RUNTIME_DIR; " + console);
   EXPECT_EQ(NoVideoDriverReason({}, "", ""),
-            "the console's KMS/DRM graphics did not start, perhaps held by a desktop or another "
+            "no X or Wayland display is named (DISPLAY and WAYLAND_DISPLAY are not set); the "
+            "console's KMS/DRM graphics did not start, perhaps held by a desktop or another "
             "program");
+  EXPECT_EQ(
+      NoVideoDriverReason({}, "", console),
+      "no X or Wayland display is named (DISPLAY and WAYLAND_DISPLAY are not set); " + console)
+      << "both causes";
+  // Xlib's own words, as one line in ours.
+  EXPECT_EQ(NoVideoDriverReason({}, ":91", console,
+                                "Authorization required, but no authorization protocol "
+                                "specified\n\n"),
+            "the X display \":91\" could not be opened: \"Authorization required, but no "
+            "authorization protocol specified\"; " +
+                console);
+  EXPECT_EQ(NoVideoDriverReason({}, ":91", console, " \n\x1b[2J\n"),
+            "the X display \":91\" could not be opened: \"[2J\"; " + console);
 }
 
 TEST(NoDisplayReason, DisplayOutOfRangeListsTheMonitors) {

@@ -75,9 +75,21 @@ def headless_result(program, words, keys, shots, size=None):
 
 
 def speaker_frequencies(shots):
-    """The frequencies of the headless speaker log in their order, 0 for off."""
+    """The frequencies of the headless speaker log in their order, 0 for off. A run of equal
+    steps, "<ms> <first>..<last> step <hz> every <us>us", gives each of its frequencies."""
+    frequencies = []
     with open(os.path.join(shots, "speaker.log")) as log:
-        return [0 if hz == "off" else int(hz) for _, hz in (line.split() for line in log)]
+        for line in log:
+            words = line.split()
+            if words[1] == "off":
+                frequencies.append(0)
+            elif ".." in words[1]:
+                first, last = (int(hz) for hz in words[1].split(".."))
+                step = int(words[3])
+                frequencies.extend(range(first, last + (1 if step > 0 else -1), step))
+            else:
+                frequencies.append(int(words[1]))
+    return frequencies
 
 
 def the_zip():

@@ -336,8 +336,10 @@ const Ending kEndings[] = {
      0, false},
     {"Sigint", [](const DummyXorg&, const Child& c) { Signal(c, SIGINT); }, 130, false},
     {"Sigterm", [](const DummyXorg&, const Child& c) { Signal(c, SIGTERM); }, 143, false},
-    {"Sighup", [](const DummyXorg&, const Child& c) { Signal(c, SIGHUP); }, -SIGHUP},
-    {"Sigquit", [](const DummyXorg&, const Child& c) { Signal(c, SIGQUIT); }, -SIGQUIT},
+    // Ending signals other than SIGINT and SIGTERM end the run as those do, the mode put back
+    // by the run, then the process by the signal itself.
+    {"Sighup", [](const DummyXorg&, const Child& c) { Signal(c, SIGHUP); }, -SIGHUP, false},
+    {"Sigquit", [](const DummyXorg&, const Child& c) { Signal(c, SIGQUIT); }, -SIGQUIT, false},
     {"Sigsegv", [](const DummyXorg&, const Child& c) { Signal(c, SIGSEGV); }, -SIGSEGV},
     {"Sigkill", [](const DummyXorg&, const Child& c) { Signal(c, SIGKILL); }, -SIGKILL},
     {"SigkillToTheProcessGroup", [](const DummyXorg&, const Child& c) { kill(-c.pid, SIGKILL); },
