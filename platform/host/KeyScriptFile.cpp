@@ -5,6 +5,8 @@
 
 #include "platform/host/HostError.h"
 #include "platform/host/PrintableText.h"
+#include "platform/host/ReadingFile.h"
+#include "platform/host/Utf8Path.h"
 
 namespace host {
 
@@ -18,7 +20,7 @@ KeyScriptFile::~KeyScriptFile() {
 std::unique_ptr<KeyScriptFile> KeyScriptFile::Open(const std::filesystem::path& file,
                                                    std::string& error) {
   const bool standardInput = file == "-";
-  std::FILE* stream = standardInput ? stdin : std::fopen(file.c_str(), "rb");
+  std::FILE* stream = standardInput ? stdin : OpenForReading(file);
   if (stream == nullptr) {
     error = FileProblem("cannot read", file, errno);
     return nullptr;
@@ -79,7 +81,7 @@ bool KeyScriptFile::Check(std::FILE* copy, std::string& error) {
     if (!more) break;
     if (!words_.Take(word, step, reason)) {
       error =
-          PrintableText(shown_.string()) + ", line " + std::to_string(wordLine_) + ": " + reason;
+          PrintableText(Utf8Text(shown_)) + ", line " + std::to_string(wordLine_) + ": " + reason;
       return false;
     }
     if (copy != nullptr &&
@@ -101,7 +103,7 @@ const ScriptStep* KeyScriptFile::Next() {
       break;
     }
     if (!words_.Take(word, next_, reason)) {
-      throw HostError(PrintableText(shown_.string()) + " changed during the run: " + reason);
+      throw HostError(PrintableText(Utf8Text(shown_)) + " changed during the run: " + reason);
     }
   }
   return next_ ? &*next_ : nullptr;

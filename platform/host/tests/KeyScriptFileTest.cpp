@@ -68,6 +68,7 @@ TEST(KeyScriptFile, AMalformedWordIsRefusedWithItsLine) {
   EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
+#ifndef _WIN32  // a pipe named by its descriptor
 // A pipe cannot be read twice: its script is kept while it is checked, then read from there.
 TEST(KeyScriptFile, AScriptFromAPipeIsReadAfterItsCheck) {
   int ends[2];
@@ -88,6 +89,7 @@ TEST(KeyScriptFile, AScriptFromAPipeIsReadAfterItsCheck) {
   EXPECT_EQ(StepsOf(*file), expected);
   EXPECT_EQ(file->TrailingPauseMicros(), 3000);
 }
+#endif
 
 }  // namespace
 }  // namespace host
