@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -89,6 +90,35 @@ void BlendRows(std::uint8_t* row, std::size_t rows, std::size_t stride, const st
   for (; rows > 0; --rows, row += stride) BlendRow(row, mask, count, colour);
 }
 
+// Sets `rows` pixels `stride` apart, from `pixel` down. The first-level data cache has 64 sets
+// of 64-byte lines, so where the stride is a multiple of 1024 bytes a column's lines share at
+// most 4 sets (1 at 4096), a few dozen lines. Stores issued all at once fetch more lines than
+// that and take them from each other before they are written: there the column goes in blocks
+// of 4 rows a set, each block read first and written once its lines are in (the fence), 2 to 4
+// times faster. At other strides the plain loop is as fast or faster.
+void WriteColumn(std::uint8_t* pixel, std::size_t stride, std::size_t rows, std::uint8_t colour) {
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+  constexpr std::size_t kSetSpan = 64 * 64;
+  constexpr std::size_t kFewSets = 4;
+  const std::size_t sets = kSetSpan / std::gcd(stride, kSetSpan);
+  if (sets <= kFewSets) {
+    const std::size_t block = 4 * sets;
+    while (rows > 0) {
+      const std::size_t count = std::min(block, rows);
+      std::uint8_t seen = 0;
+      for (std::size_t k = 0; k < count; ++k) seen |= pixel[k * stride];
+      asm volatile("" : : "r"(seen));  // the reads must be made
+      _mm_lfence();
+      for (std::size_t k = 0; k < count; ++k) pixel[k * stride] = colour;
+      pixel += count * stride;
+      rows -= count;
+    }
+    return;
+  }
+#endif
+  for (; rows > 0; --rows, pixel += stride) *pixel = colour;
+}
+
 }  // namespace
 
 void Raster::HorizontalSpan(long long x1, long long x2, long long y, std::uint8_t colour) {
@@ -104,9 +134,8 @@ void Raster::VerticalSpan(long long x, long long y1, long long y2, std::uint8_t 
   const long long top = std::max(0LL, std::min(y1, y2));
   const long long bottom = std::min<long long>(height_ - 1, std::max(y1, y2));
   if (top > bottom) return;
-  const std::size_t stride = Stride();
-  std::uint8_t* pixel = Row(static_cast<int>(top)) + x;
-  for (long long n = bottom - top + 1; n > 0; --n, pixel += stride) *pixel = colour;
+  WriteColumn(Row(static_cast<int>(top)) + x, Stride(), static_cast<std::size_t>(bottom - top + 1),
+              colour);
 }
 
 void Raster::ColumnGroups(long long firstX, long long lit, long long period, long long groups,

@@ -30,6 +30,32 @@ TEST_F(Drawing, LinesSetBothEndPointsInEveryDirection) {
   }
 }
 
+// Columns at pitches of 1024 bytes and its multiples are written in blocks of rows; every length
+// around a block's must set exactly its rows.
+TEST_F(Drawing, VerticalLinesSetExactlyTheirRowsAtEveryPitch) {
+  for (const int width : {1016, 1024, 2048, 4096}) {
+    host.freeFormat = {width, 400};
+    Open(Vga256Driver(), 26);
+    const std::pair<int, int> spans[] = {{7, 7},   {3, 6},   {3, 18},  {40, 19},
+                                         {0, 16},  {9, 41},  {-5, 99}, {350, 900},
+                                         {0, 399}, {399, 0}, {-9, -1}, {400, 500}};
+    for (const auto& [y1, y2] : spans) {
+      kernel.ClearDevice();
+      const int x = width / 2 + 1;
+      kernel.Line(x, y1, x, y2);
+      const int top = std::clamp(std::min(y1, y2), 0, 400);
+      const int bottom = std::clamp(std::max(y1, y2), -1, 399);
+      int inColumn = 0;
+      for (int y = 0; y < 400; ++y) {
+        const bool lit = y >= top && y <= bottom;
+        EXPECT_EQ(kernel.GetPixel(x, y), lit ? 255 : 0) << width << " " << y1 << ".." << y2;
+        inColumn += lit ? 1 : 0;
+      }
+      EXPECT_EQ(CountColour(255), inColumn) << width << " " << y1 << ".." << y2;
+    }
+  }
+}
+
 TEST_F(Drawing, LineToAndLineRelMoveThePosition) {
   Open640x480();
   kernel.MoveTo(10, 10);
