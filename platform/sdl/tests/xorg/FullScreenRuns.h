@@ -15,6 +15,7 @@
 #include "platform/host/ShotWriter.h"
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
+#include "platform/sdl/tests/XdotoolKey.h"
 #include "platform/sdl/tests/xorg/DummyXorg.h"
 #include "platform/sdl/tests/xorg/ShotComparison.h"
 
@@ -53,19 +54,6 @@ inline std::vector<std::string> Tokens(const std::string& keys) {
   std::vector<std::string> tokens;
   for (std::string token; words >> token;) tokens.push_back(token);
   return tokens;
-}
-
-// A script token as xdotool names the key.
-inline std::string XdotoolKey(const std::string& token) {
-  static const std::map<std::string, std::string> named = {
-      {"Esc", "Escape"}, {"Space", "space"}, {"Enter", "Return"}};
-  if (const auto found = named.find(token); found != named.end()) return found->second;
-  if (token.rfind("Alt+", 0) == 0) {
-    std::string key = token.substr(4);
-    if (key.size() == 1) key[0] = static_cast<char>(std::tolower(key[0]));
-    return "alt+" + key;
-  }
-  return token;
 }
 
 // The mode the rule of docs/sdl.md picks on this server for a picture of this size: the exact

@@ -14,26 +14,13 @@
 #include "platform/host/testing/PngFile.h"
 #include "platform/host/testing/TempFolder.h"
 #include "platform/sdl/display/PictureArea.h"
+#include "platform/sdl/tests/XdotoolKey.h"
 #include "platform/sdl/tests/xvfb/XvfbSession.h"
 
 namespace sdl::xvfb {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A script token as xdotool names the key.
-std::string XdotoolKey(const std::string& token) {
-  static const std::map<std::string, std::string> named = {
-      {"Esc", "Escape"}, {"Space", "space"}, {"Enter", "Return"}, {"Up", "Up"},
-      {"Down", "Down"},  {"Left", "Left"},   {"Right", "Right"}};
-  if (const auto found = named.find(token); found != named.end()) return found->second;
-  if (token.rfind("Alt+", 0) == 0) {
-    std::string key = token.substr(4);
-    if (key.size() == 1) key[0] = static_cast<char>(std::tolower(key[0]));
-    return "alt+" + key;
-  }
-  return token;
-}
 
 std::vector<std::string> Tokens(const std::string& keys) {
   std::istringstream words(keys);
