@@ -20,20 +20,27 @@ DisplayMode FromOffered(const sdl::OfferedMode& mode) {
   return {mode.width, mode.height, mode.refreshHz};
 }
 
+// The mode a picture of `picture`'s size is shown in: the one chosen for it where modes are
+// switched and one fits, else the desktop's.
+DisplayMode ModeFor(PictureSize picture, std::span<const sdl::OfferedMode> offered,
+                    const SDL_DisplayMode& desktop, bool modeset) {
+  if (modeset) {
+    if (const std::optional<sdl::OfferedMode> chosen =
+            sdl::ChooseMode(offered, picture.width, picture.height, desktop.refresh_rate)) {
+      return FromOffered(*chosen);
+    }
+  }
+  return {desktop.w, desktop.h, desktop.refresh_rate};
+}
+
 // As the full-screen window does it: with mode switching, the chosen mode, and a picture of the
 // mode's own size over the whole display; else the desktop's mode; the picture spread over the
 // largest centred 4:3 area.
 PictureShowing ShowingOf(PictureSize picture, std::span<const sdl::OfferedMode> offered,
                          const SDL_DisplayMode& desktop, bool modeset) {
-  DisplayMode mode{desktop.w, desktop.h, desktop.refresh_rate};
-  if (modeset) {
-    if (const std::optional<sdl::OfferedMode> chosen =
-            sdl::ChooseMode(offered, picture.width, picture.height, desktop.refresh_rate)) {
-      mode = FromOffered(*chosen);
-    }
-    if (mode.width == picture.width && mode.height == picture.height) {
-      return {mode, mode.width, mode.height};
-    }
+  const DisplayMode mode = ModeFor(picture, offered, desktop, modeset);
+  if (modeset && mode.width == picture.width && mode.height == picture.height) {
+    return {mode, mode.width, mode.height};
   }
   const sdl::Area area = sdl::FourByThreeArea(mode.width, mode.height);
   return {mode, area.width, area.height};
@@ -43,13 +50,7 @@ PictureShowing ShowingOf(PictureSize picture, std::span<const sdl::OfferedMode> 
 // (the preferred one, of exactly that size) or the desktop's, one to one.
 PictureShowing FreeFormatShowing(PictureSize size, std::span<const sdl::OfferedMode> offered,
                                  const SDL_DisplayMode& desktop, bool modeset) {
-  DisplayMode mode{desktop.w, desktop.h, desktop.refresh_rate};
-  if (modeset) {
-    if (const std::optional<sdl::OfferedMode> chosen =
-            sdl::ChooseMode(offered, size.width, size.height, desktop.refresh_rate)) {
-      mode = FromOffered(*chosen);
-    }
-  }
+  const DisplayMode mode = ModeFor(size, offered, desktop, modeset);
   const sdl::Area area =
       sdl::FreeFormatArea(mode.width, mode.height, {size.width, size.height}, false);
   return {mode, area.width, area.height};
