@@ -94,7 +94,8 @@ class WaylandSession : public ::testing::Test {
 // A terminal started from elsewhere reaches the Wayland desktop's X server without
 // WAYLAND_DISPLAY: the host knows Xwayland by its outputs, lists no modes it only emulates,
 // says why once, switches nothing and shows the picture in the desktop's 4:3 area.
-TEST_F(WaylandSession, ThroughXwaylandNothingIsSwitchedAndThePictureIsInTheDesktopsFourByThreeArea) {
+TEST_F(WaylandSession,
+       ThroughXwaylandNothingIsSwitchedAndThePictureIsInTheDesktopsFourByThreeArea) {
   StartWeston({.xwayland = true, .onX11 = {}, .width = 1280, .height = 1024});
   if (IsSkipped() || HasFatalFailure()) return;
   const std::map<std::string, std::string> x11 = {{"DISPLAY", weston_->XwaylandDisplay()}};
@@ -112,10 +113,11 @@ TEST_F(WaylandSession, ThroughXwaylandNothingIsSwitchedAndThePictureIsInTheDeskt
 
   const host::testing::PngFile shot = EndShot("F3");
   const Child run = Run({"--keys=F3", "4", "5", "6", "7"}, x11);
-  const auto window = xvfb::WaitForShownWindow(weston_->XwaylandDisplay(), folder_.Path(), "svga", 20s);
+  const auto window =
+      xvfb::WaitForShownWindow(weston_->XwaylandDisplay(), folder_.Path(), "svga", 20s);
   ASSERT_TRUE(window) << ReadFile(run.err);
   ExpectWindowShows(weston_->XwaylandDisplay(), *window, shot);
-  kill(run.pid, SIGTERM);
+  xvfb::SignalChild(run, SIGTERM);
   EXPECT_EQ(xvfb::WaitForExit(run, 10s), 143) << ReadFile(run.err);
   const std::string log = ReadFile(run.err);
   EXPECT_EQ(Count(log, std::string("svga: ") + kNote), 1) << log;
@@ -153,7 +155,7 @@ TEST_F(WaylandSession, ThroughSdlsWaylandDriverThePictureIsInTheOutputsFourByThr
   server.ModeChanges("DUMMY0");
   const Child run = Run({"--keys=F5", "4", "5", "6", "7"}, weston_->Environment());
   ExpectWindowShows(server.DisplayName(), westonWindow, shot);
-  kill(run.pid, SIGTERM);
+  xvfb::SignalChild(run, SIGTERM);
   EXPECT_EQ(xvfb::WaitForExit(run, 10s), 143) << ReadFile(run.err);
   const std::string log = ReadFile(run.err);
   EXPECT_NE(log.find("window on display 0 (wayland)"), std::string::npos) << log;

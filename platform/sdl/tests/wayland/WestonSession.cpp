@@ -54,12 +54,13 @@ WestonSession::WestonSession(const std::filesystem::path& folder, const Setup& s
   }
   std::filesystem::create_directories(runtime_);
   chmod(runtime_.c_str(), 0700);
-  std::vector<std::string> argv = {weston.string(),
-                                   setup.onX11.empty() ? "--backend=headless-backend.so"
-                                                       : "--backend=x11-backend.so",
-                                   std::string("--socket=") + kSocket,
-                                   "--width=" + std::to_string(setup.width),
-                                   "--height=" + std::to_string(setup.height), "--idle-time=0"};
+  std::vector<std::string> argv = {
+      weston.string(),
+      setup.onX11.empty() ? "--backend=headless-backend.so" : "--backend=x11-backend.so",
+      std::string("--socket=") + kSocket,
+      "--width=" + std::to_string(setup.width),
+      "--height=" + std::to_string(setup.height),
+      "--idle-time=0"};
   if (setup.xwayland) argv.push_back("--xwayland");
   std::map<std::string, std::string> env = {{"XDG_RUNTIME_DIR", runtime_.string()}};
   if (!setup.onX11.empty()) env["DISPLAY"] = setup.onX11;
@@ -93,14 +94,15 @@ std::string EnterPrivateNamespaces() {
   if (unshare(CLONE_NEWNS | CLONE_NEWNET) != 0) {
     return std::string("unshare: ") + std::strerror(errno);
   }
-  // Nothing mounted here reaches the system's mounts; /tmp (the X servers' sockets and lock
-  // files) is a new one.
+  // Nothing mounted here reaches the system's mounts, and the X servers' socket folder is a new
+  // one, so that the only X display in it is the test's own. Only that folder: a new /tmp would
+  // hide a build tree under /tmp and the programs with it. The lock files stay in the shared
+  // /tmp, where they keep the display numbers of these servers and the system's apart.
+  mkdir("/tmp/.X11-unix", 01777);
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) {
+      mount("tmpfs", "/tmp/.X11-unix", "tmpfs", 0, "mode=1777") != 0) {
     return std::string("mount: ") + std::strerror(errno);
   }
-  mkdir("/tmp/.X11-unix", 01777);
-  chmod("/tmp/.X11-unix", 01777);
   return {};
 }
 

@@ -40,9 +40,9 @@ class WestonSession {
   pid_t weston_ = -1;
 };
 
-// Moves this process into a mount and network namespace of its own, with a /tmp of its own, so
-// that the X servers it starts see no others and no other process sees them. Empty when done;
-// else why not (it needs root).
+// Moves this process into a mount and network namespace of its own, with a /tmp/.X11-unix of its
+// own, so that the X servers it starts see no others and no other process sees them. Empty when
+// done; else why not (it needs root).
 std::string EnterPrivateNamespaces();
 
 }  // namespace sdl::wayland

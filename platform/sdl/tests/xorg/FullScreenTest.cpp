@@ -138,7 +138,7 @@ TEST_P(FullScreen, ASecondMonitorLeftSwitchedByAKilledRunIsGivenBack) {
   ASSERT_EQ(TypeAndWaitForMode(child, "F9", "DUMMY1", {1280, 1024}), (OutputMode{1280, 1024}))
       << ReadFile(child.err);
   EXPECT_EQ(ToString(server_->ScreenSize()), "3200x1080");
-  kill(-child.pid, SIGKILL);
+  xvfb::SignalChild(child, SIGKILL, true);
   EXPECT_EQ(xvfb::WaitForExit(child, 10s), -SIGKILL);
   EXPECT_EQ(server_->WaitForMode("DUMMY1", kSecondDesktop, 5s), kSecondDesktop)
       << ReadFile(child.err);
@@ -183,7 +183,7 @@ TEST_P(FullScreen, RunningPicturesArePresentedOncePerRefreshOfTheirMode) {
     EXPECT_LE(presents, c.refreshHz * seconds * 1.01 + 1) << seconds << " s";
     // A loaded machine misses refreshes, but the picture runs.
     EXPECT_GE(presents, c.refreshHz * seconds / 3) << seconds << " s";
-    kill(child.pid, SIGTERM);
+    xvfb::SignalChild(child, SIGTERM);
     EXPECT_EQ(xvfb::WaitForExit(child, 10s), 143) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop);
   }
@@ -237,7 +237,7 @@ TEST_P(FullScreen, ASecondRunOnAMonitorThatARunHoldsIsRefused) {
   }
   EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "") << "nothing switched";
 
-  kill(-first.pid, SIGKILL);
+  xvfb::SignalChild(first, SIGKILL, true);
   EXPECT_EQ(xvfb::WaitForExit(first, 10s), -SIGKILL);
   const Child next = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, false, "next");
   ASSERT_EQ(TypeAndWaitForMode(next, "F3", "DUMMY0", {640, 480}), (OutputMode{640, 480}))
@@ -322,7 +322,7 @@ struct Ending {
   bool byTheWatcher = true;  // else the run gives the mode back itself
 };
 
-void Signal(const Child& child, int signal) { kill(child.pid, signal); }
+void Signal(const Child& child, int signal) { xvfb::SignalChild(child, signal); }
 
 const Ending kEndings[] = {
     {"Esc", [](const DummyXorg& x, const Child&) { x.Type("Escape"), x.Type("Escape"); }, 0, false},
@@ -342,8 +342,8 @@ const Ending kEndings[] = {
     {"Sigquit", [](const DummyXorg&, const Child& c) { Signal(c, SIGQUIT); }, -SIGQUIT, false},
     {"Sigsegv", [](const DummyXorg&, const Child& c) { Signal(c, SIGSEGV); }, -SIGSEGV},
     {"Sigkill", [](const DummyXorg&, const Child& c) { Signal(c, SIGKILL); }, -SIGKILL},
-    {"SigkillToTheProcessGroup", [](const DummyXorg&, const Child& c) { kill(-c.pid, SIGKILL); },
-     -SIGKILL},
+    {"SigkillToTheProcessGroup",
+     [](const DummyXorg&, const Child& c) { xvfb::SignalChild(c, SIGKILL, true); }, -SIGKILL},
     {"DestroyedByAnotherClient",
      [](const DummyXorg& x, const Child&) {
        if (const auto window = x.WaitForWindow("svga", 5s)) {
@@ -393,8 +393,8 @@ TEST_P(RepeatedCrashes, WhileTheRunningBarRuns) {
     ASSERT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
     server_->Type("alt+b");
     std::this_thread::sleep_for(std::chrono::milliseconds(100 + 37 * round));
-    kill(child.pid, doubleStop ? SIGTERM : SIGSEGV);
-    if (doubleStop) kill(child.pid, SIGTERM);
+    xvfb::SignalChild(child, doubleStop ? SIGTERM : SIGSEGV);
+    if (doubleStop) xvfb::SignalChild(child, SIGTERM);
     const std::optional<int> code = xvfb::WaitForExit(child, 10s);
     if (doubleStop) {
       EXPECT_TRUE(code == 143 || code == -SIGTERM) << ReadFile(child.err);

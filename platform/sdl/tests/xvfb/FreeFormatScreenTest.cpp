@@ -86,7 +86,7 @@ TEST_P(FreeFormatScreen, FullScreenWithoutModeSwitchingEqualsTheHeadlessShotAtTh
     if (const auto grab = session.Capture("root")) differing = DifferingPixels(*grab, *shot);
   }
   EXPECT_EQ(differing, 0) << "pixels of the screen that are not the shot's (-1: another size)";
-  kill(child.pid, SIGTERM);
+  SignalChild(child, SIGTERM);
   EXPECT_EQ(WaitForExit(child, 20s), 143) << ReadText(folder.Path() / "screen.err");
 }
 

@@ -251,7 +251,7 @@ void ProgramWindow::ExpectTheWarningToBlink() {
   }
   EXPECT_GE(shown, 2) << "the warning is seen while it blinks";
   EXPECT_GE(hidden, 2) << "and seen gone between";
-  kill(svga.pid, SIGTERM);
+  SignalChild(svga, SIGTERM);
   EXPECT_EQ(WaitForExit(svga, 20s), 143);
 }
 
@@ -273,7 +273,7 @@ TEST_F(ProgramWindow, WaitsShowTheBlinkingWarningAndTheBrightnessLevelInRed) {
   }
   EXPECT_GE(red, 2) << "the current level in red";
   EXPECT_GE(yellow, 1);
-  kill(vgatest.pid, SIGTERM);
+  SignalChild(vgatest, SIGTERM);
   EXPECT_EQ(WaitForExit(vgatest, 20s), 143);
 }
 
@@ -335,7 +335,7 @@ TEST_F(ProgramWindow, AHeldKeyStopsSoonAfterItIsLetGo) {
     }
   }
   EXPECT_LT(lastChange - letGo, 1500ms) << "the held key ran on";
-  kill(child.pid, SIGTERM);
+  SignalChild(child, SIGTERM);
   EXPECT_EQ(WaitForExit(child, 20s), 143);
 }
 
@@ -449,7 +449,7 @@ TEST(ProgramWindowFrame, TheWholeWindowWithItsFrameFitsTheScreen) {
   EXPECT_LE(frame->x + frame->width, 1368);
   EXPECT_LE(frame->y + frame->height, 1026) << "the title bar counts";
   EXPECT_GT(frame->width, 1300) << "as large as fits";
-  kill(child.pid, SIGTERM);
+  SignalChild(child, SIGTERM);
   EXPECT_EQ(WaitForExit(child, 20s), 143);
 }
 
@@ -464,7 +464,7 @@ TEST_F(ProgramWindow, ClosingTheWindowEndsWith0AndSigtermWith143) {
   const Child stopped = StartWindowed({HUEPIX_PATH, "huepix", {"1"}, "", 0});
   ASSERT_TRUE(session_->WaitForWindow("huepix", 20s)) << ReadFile(stopped.err);
   std::this_thread::sleep_for(300ms);
-  kill(stopped.pid, SIGTERM);
+  SignalChild(stopped, SIGTERM);
   EXPECT_EQ(WaitForExit(stopped, 20s), 143) << ReadFile(stopped.err);
 }
 

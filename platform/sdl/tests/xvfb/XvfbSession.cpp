@@ -160,6 +160,11 @@ std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds tim
   }
 }
 
+void SignalChild(const Child& child, int signal, bool group) {
+  if (child.pid <= 0) return;
+  kill(group ? -child.pid : child.pid, signal);
+}
+
 std::string ProgramToBench(const std::string& built) {
   const char* other = std::getenv("TARVO_BENCH_PROGRAMS");
   if (other == nullptr || *other == '\0') return built;

@@ -43,6 +43,10 @@ StartedServer StartServerOnFreeDisplay(const std::filesystem::path& program,
 // then it is killed.
 std::optional<int> WaitForExit(const Child& child, std::chrono::milliseconds timeout);
 
+// Sends `signal` to `child`, or with `group` to its process group. A child that never started
+// gets nothing: kill() with its pid of -1 would signal every process the test may reach.
+void SignalChild(const Child& child, int signal, bool group = false);
+
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool SendCloseRequest(_XDisplay* display, const std::string& window);
 
