@@ -137,8 +137,8 @@ const WineEnding kWineEndings[] = {
      },
      0},
     // Wine hands a SIGINT to the program as Ctrl+C in its console.
-    {"CtrlC", [](const DummyXorg&, const Child& c) { xvfb::SignalChild(c, SIGINT); }, 130},
-    {"Killed", [](const DummyXorg&, const Child& c) { xvfb::SignalChild(c, SIGKILL); }, -SIGKILL},
+    {"CtrlC", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGINT); }, 130},
+    {"Killed", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGKILL); }, -SIGKILL},
 };
 
 TEST_P(WineFullScreen, TheDisplaysModeComesBackHoweverTheRunEnds) {

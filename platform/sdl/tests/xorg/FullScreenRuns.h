@@ -25,6 +25,7 @@ using namespace std::chrono_literals;
 using xvfb::Child;
 using xvfb::InCi;
 using xvfb::ReadFile;
+using xvfb::SignalChild;
 
 inline constexpr OutputMode kDesktop{1920, 1080};
 inline constexpr OutputMode kSecondDesktop{1024, 768};

@@ -138,7 +138,7 @@ TEST_P(FullScreen, ASecondMonitorLeftSwitchedByAKilledRunIsGivenBack) {
   ASSERT_EQ(TypeAndWaitForMode(child, "F9", "DUMMY1", {1280, 1024}), (OutputMode{1280, 1024}))
       << ReadFile(child.err);
   EXPECT_EQ(ToString(server_->ScreenSize()), "3200x1080");
-  xvfb::SignalChild(child, SIGKILL, true);
+  SignalChild(child, SIGKILL, true);
   EXPECT_EQ(xvfb::WaitForExit(child, 10s), -SIGKILL);
   EXPECT_EQ(server_->WaitForMode("DUMMY1", kSecondDesktop, 5s), kSecondDesktop)
       << ReadFile(child.err);
@@ -183,7 +183,7 @@ TEST_P(FullScreen, RunningPicturesArePresentedOncePerRefreshOfTheirMode) {
     EXPECT_LE(presents, c.refreshHz * seconds * 1.01 + 1) << seconds << " s";
     // A loaded machine misses refreshes, but the picture runs.
     EXPECT_GE(presents, c.refreshHz * seconds / 3) << seconds << " s";
-    xvfb::SignalChild(child, SIGTERM);
+    SignalChild(child, SIGTERM);
     EXPECT_EQ(xvfb::WaitForExit(child, 10s), 143) << ReadFile(child.err);
     EXPECT_EQ(server_->WaitForMode("DUMMY0", kDesktop, 5s), kDesktop);
   }
@@ -237,7 +237,7 @@ TEST_P(FullScreen, ASecondRunOnAMonitorThatARunHoldsIsRefused) {
   }
   EXPECT_EQ(Describe(server_->ModeChanges("DUMMY0")), "") << "nothing switched";
 
-  xvfb::SignalChild(first, SIGKILL, true);
+  SignalChild(first, SIGKILL, true);
   EXPECT_EQ(xvfb::WaitForExit(first, 10s), -SIGKILL);
   const Child next = Start({SVGA_PATH, {"4", "5", "6", "7"}, "", 0}, false, "next");
   ASSERT_EQ(TypeAndWaitForMode(next, "F3", "DUMMY0", {640, 480}), (OutputMode{640, 480}))
@@ -322,8 +322,6 @@ struct Ending {
   bool byTheWatcher = true;  // else the run gives the mode back itself
 };
 
-void Signal(const Child& child, int signal) { xvfb::SignalChild(child, signal); }
-
 const Ending kEndings[] = {
     {"Esc", [](const DummyXorg& x, const Child&) { x.Type("Escape"), x.Type("Escape"); }, 0, false},
     {"AltX", [](const DummyXorg& x, const Child&) { x.Type("alt+x"); }, 1, false},
@@ -334,16 +332,16 @@ const Ending kEndings[] = {
        }
      },
      0, false},
-    {"Sigint", [](const DummyXorg&, const Child& c) { Signal(c, SIGINT); }, 130, false},
-    {"Sigterm", [](const DummyXorg&, const Child& c) { Signal(c, SIGTERM); }, 143, false},
+    {"Sigint", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGINT); }, 130, false},
+    {"Sigterm", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGTERM); }, 143, false},
     // Ending signals other than SIGINT and SIGTERM end the run as those do, the mode put back
     // by the run, then the process by the signal itself.
-    {"Sighup", [](const DummyXorg&, const Child& c) { Signal(c, SIGHUP); }, -SIGHUP, false},
-    {"Sigquit", [](const DummyXorg&, const Child& c) { Signal(c, SIGQUIT); }, -SIGQUIT, false},
-    {"Sigsegv", [](const DummyXorg&, const Child& c) { Signal(c, SIGSEGV); }, -SIGSEGV},
-    {"Sigkill", [](const DummyXorg&, const Child& c) { Signal(c, SIGKILL); }, -SIGKILL},
+    {"Sighup", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGHUP); }, -SIGHUP, false},
+    {"Sigquit", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGQUIT); }, -SIGQUIT, false},
+    {"Sigsegv", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGSEGV); }, -SIGSEGV},
+    {"Sigkill", [](const DummyXorg&, const Child& c) { SignalChild(c, SIGKILL); }, -SIGKILL},
     {"SigkillToTheProcessGroup",
-     [](const DummyXorg&, const Child& c) { xvfb::SignalChild(c, SIGKILL, true); }, -SIGKILL},
+     [](const DummyXorg&, const Child& c) { SignalChild(c, SIGKILL, true); }, -SIGKILL},
     {"DestroyedByAnotherClient",
      [](const DummyXorg& x, const Child&) {
        if (const auto window = x.WaitForWindow("svga", 5s)) {
@@ -393,8 +391,8 @@ TEST_P(RepeatedCrashes, WhileTheRunningBarRuns) {
     ASSERT_TRUE(WaitForLog(child.err, "the window has the keyboard")) << ReadFile(child.err);
     server_->Type("alt+b");
     std::this_thread::sleep_for(std::chrono::milliseconds(100 + 37 * round));
-    xvfb::SignalChild(child, doubleStop ? SIGTERM : SIGSEGV);
-    if (doubleStop) xvfb::SignalChild(child, SIGTERM);
+    SignalChild(child, doubleStop ? SIGTERM : SIGSEGV);
+    if (doubleStop) SignalChild(child, SIGTERM);
     const std::optional<int> code = xvfb::WaitForExit(child, 10s);
     if (doubleStop) {
       EXPECT_TRUE(code == 143 || code == -SIGTERM) << ReadFile(child.err);
